@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <class N>
+bool ReadNumber(const std::string& text, N& value) {
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return failure == std::errc{} && end == text.data() + text.size();
+}
+
+} // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: moonbrew [options]\n"
+           "  --headless          no window and no sound; 60 frames a second, as fast as it can\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --scene NAME        start in that scene\n"
+           "  --seed N            seed of the random numbers\n"
+           "  --prefs PATH        the preferences file\n"
+           "  --content DIR       the content folder\n"
+           "  --log-level LEVEL   info, warning, error or off\n"
+           "  --dump-tree         print the active scene's objects at exit\n"
+           "  --version           print the version\n";
+}
+
+std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string* {
+            return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
+        };
+        if (option == "--headless") {
+            headless = true;
+        } else if (option == "--dump-tree") {
+            dumpTree = true;
+        } else if (option == "--version") {
+            version = true;
+        } else if (option == "--help" || option == "-h") {
+            help = true;
+        } else if (option == "--frames") {
+            long n = 0;
+            const std::string* text = value();
+            if (!text || !ReadNumber(*text, n) || n < 0) return "--frames needs a whole number";
+            frames = n;
+        } else if (option == "--seconds") {
+            double s = 0;
+            const std::string* text = value();
+            if (!text || !ReadNumber(*text, s) || !(s >= 0)) return "--seconds needs a number";
+            seconds = s;
+        } else if (option == "--seed") {
+            const std::string* text = value();
+            if (!text || !ReadNumber(*text, seed)) return "--seed needs a whole number";
+        } else if (option == "--scene") {
+            const std::string* text = value();
+            if (!text) return "--scene needs a name";
+            scene = *text;
+        } else if (option == "--prefs") {
+            const std::string* text = value();
+            if (!text) return "--prefs needs a path";
+            prefsPath = *text;
+        } else if (option == "--content") {
+            const std::string* text = value();
+            if (!text) return "--content needs a folder";
+            contentDir = *text;
+        } else if (option == "--log-level") {
+            const std::string* text = value();
+            if (!text) return "--log-level needs a level";
+            if (*text == "info")
+                logLevel = platform::LogLevel::Info;
+            else if (*text == "warning")
+                logLevel = platform::LogLevel::Warning;
+            else if (*text == "error")
+                logLevel = platform::LogLevel::Error;
+            else if (*text == "off")
+                logOff = true;
+            else
+                return "--log-level takes info, warning, error or off";
+        } else {
+            return "unknown option " + option;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+// The program's options, read from the command line.
+#pragma once
+
+#include "platform/LogLevel.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::string scene = "00_Startup";
+    std::uint64_t seed = 1;
+    std::optional<std::string> prefsPath;
+    std::string contentDir;
+    platform::LogLevel logLevel = platform::LogLevel::Info;
+    bool logOff = false;
+    bool dumpTree = false;
+    bool version = false;
+    bool help = false;
+
+    // Returns the error message, or nothing when the arguments are good.
+    std::optional<std::string> Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};

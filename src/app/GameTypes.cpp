@@ -1,0 +1,5 @@
+#include "app/GameTypes.h"
+
+#include "platform/TypeRegistry.h"
+
+void RegisterGameTypes(platform::TypeRegistry&) {}

@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+#include "app/GameTypes.h"
+#include "app/TreeDump.h"
+
+#include "platform/Engine.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+std::string DefaultContentDir(const char* program) {
+    // Next to the program first (an installed game), then the source tree it was built from.
+    std::error_code failure;
+    auto beside = std::filesystem::weakly_canonical(program, failure).parent_path() / "content";
+    if (!failure && std::filesystem::is_directory(beside / "scenes")) return beside.string();
+    return MOONBREW_CONTENT_DIR;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    if (auto error = options.Parse({argv + 1, argv + argc})) {
+        std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("Moonbrew %s\n", MOONBREW_VERSION);
+        return 0;
+    }
+
+    platform::EngineOptions setup;
+    setup.contentDir = options.contentDir.empty() ? DefaultContentDir(argv[0]) : options.contentDir;
+    setup.prefsPath = options.prefsPath
+                          ? *options.prefsPath
+                          : platform::Prefs::DefaultPath(platform::Application::identifier);
+    setup.seed = options.seed;
+    platform::Engine engine(setup);
+    engine.log.SetMinimumLevel(options.logLevel);
+    engine.log.SetEnabled(!options.logOff);
+    engine.application.launchBrowser = !options.headless;
+    RegisterGameTypes(engine.types);
+
+    if (!engine.scenes.LoadNow(options.scene)) return 1;
+
+    constexpr double headlessFrame = 1.0 / 60.0;
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0;; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && engine.clock.Time() >= *options.seconds - 1e-9) break;
+        if (engine.application.quitRequested) break;
+        double delta = headlessFrame;
+        if (!options.headless) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(headlessFrame));
+            auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        engine.Frame(delta);
+    }
+    engine.prefs.Save();
+    if (options.dumpTree) DumpTree(engine.scenes.ActiveScene(), std::cout);
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "platform/Engine.h"
+
+#include "platform/Behaviour.h"
+#include "platform/PlatformTypes.h"
+
+namespace platform {
+
+static Engine* current = nullptr;
+
+Engine::Engine(const EngineOptions& options)
+    : random(options.seed), prefs(options.prefsPath), content(options.contentDir),
+      previous(current) {
+    current = this;
+    RegisterPlatformTypes(types);
+    scenes.SetPreparer([this](const std::string& name) { return content.PrepareScene(name); });
+    resources.AddLoader(".yaml", [this](const std::string& file, std::string& error) {
+        return content.LoadResourceFile(file, error);
+    });
+}
+
+Engine::~Engine() {
+    scenes.Clear();
+    systems.clear();
+    resources.Clear();
+    current = previous;
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Object::Destroy(Object* object) {
+    if (object) Engine::Current().RequestDestroy(object);
+}
+
+void Engine::RequestDestroy(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        if (gameObject->destroyPending) return;
+        gameObject->destroyPending = true;
+    }
+    destroyQueue.emplace_back(object);
+}
+
+void Engine::FlushDestroys() {
+    // Destroy callbacks may destroy more; loop until nothing is left.
+    while (!destroyQueue.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyQueue);
+        for (auto& ref : batch)
+            if (Object* object = ref.Get()) DestroyNow(object);
+    }
+}
+
+void Engine::TearDownTree(GameObject& object) {
+    object.destroyPending = true;
+    for (size_t i = 0; i < object.componentList.size(); ++i)
+        object.componentList[i]->Teardown();
+    for (size_t i = 0; i < object.childObjects.size(); ++i)
+        TearDownTree(*object.childObjects[i]);
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        TearDownTree(*gameObject);
+        if (Ref<GameObject> alive{gameObject}; alive) gameObject->Detach();
+        return;
+    }
+    if (auto* component = dynamic_cast<Component*>(object)) {
+        component->Teardown();
+        component->gameObject()->RemoveComponent(component);
+        return;
+    }
+    resources.Unload(object);
+}
+
+void Engine::Frame(double unscaledDelta) {
+    int fixedSteps = clock.BeginFrame(unscaledDelta);
+    for (auto& system : systems)
+        system->BeginFrame();
+    for (int i = 0; i < fixedSteps; ++i) {
+        clock.BeginFixedStep();
+        behaviours.RunFixedUpdates();
+        scheduler.ResumeFixedStep();
+        for (auto& system : systems)
+            system->FixedStep();
+        clock.EndFixedStep();
+    }
+    for (auto& system : systems)
+        system->DeliverInput();
+    behaviours.RunStarts();
+    behaviours.RunUpdates();
+    scheduler.ResumeFrame(clock.Time());
+    delayedCalls.Run(clock.Time(), clock.FrameCount());
+    for (auto& system : systems)
+        system->Animate();
+    behaviours.RunLateUpdates();
+    for (auto& system : systems)
+        system->AfterUpdates();
+    for (auto& system : systems)
+        system->Render();
+    scheduler.ResumeEndOfFrame();
+    FlushDestroys();
+    scenes.ApplyPendingLoad();
+    resources.EndFrame();
+    behaviours.Compact();
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+// How an engine is set up: where content and preferences live, the random seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+struct EngineOptions {
+    std::string contentDir = "content";
+    // Empty: preferences stay in memory.
+    std::string prefsPath;
+    std::uint64_t seed = 1;
+};
+
+} // namespace platform

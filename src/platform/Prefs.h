@@ -1,0 +1,52 @@
+// The player's settings and progress: int and string values by key, kept in memory and written to
+// an SQLite file only by Save, so that a crash or a kill at any moment keeps the last saved state.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace platform {
+
+class Prefs {
+public:
+    // Loads what was saved at path. An empty path keeps everything in memory only.
+    explicit Prefs(std::string path);
+    // Does not save: an orderly quit calls Save, anything else keeps the last saved state.
+    ~Prefs();
+    // Two stores writing one file would undo each other's saves.
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+    Prefs(Prefs&&) = default;
+    Prefs& operator=(Prefs&&) = default;
+
+    // A key stored as the other type reads as missing.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the whole state in one transaction; false, with an error logged, if it failed.
+    bool Save();
+
+    // $XDG_DATA_HOME/<appId>/prefs.sqlite3, else under $HOME/.local/share; empty when neither is
+    // set. The folder is made by Save, not here.
+    static std::string DefaultPath(std::string_view appId);
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+    // Set when the file exists but could not be read, so Save must not write over it.
+    bool loadFailed = false;
+};
+
+} // namespace platform

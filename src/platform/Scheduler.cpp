@@ -1,0 +1,140 @@
+#include "platform/Scheduler.h"
+
+#include "platform/AsyncOperation.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Guard.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void ParkTask(RoutineTask* task, Wait wait) {
+    Engine& engine = Engine::Current();
+    engine.scheduler.Park(task, std::move(wait), engine.clock.Time());
+}
+
+Scheduler::~Scheduler() {
+    for (auto& [id, task] : tasks)
+        if (task->root) task->root.destroy();
+}
+
+RoutineHandle Scheduler::Start(Behaviour& owner, std::string name, Routine routine) {
+    if (!routine) return {};
+    if (!owner.gameObject()->activeInHierarchy()) {
+        Log::Warning("Routine '" + name + "' not started: " + owner.gameObject()->Path() +
+                     " is inactive");
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->id = nextId++;
+    task->name = std::move(name);
+    task->owner = &owner;
+    task->root = routine.Release();
+    task->leaf = task->root;
+    task->root.promise().task = task.get();
+    RoutineTask* raw = task.get();
+    tasks.emplace(raw->id, std::move(task));
+    owner.routines.push_back(raw);
+    Resume(raw);
+    return {raw->id};
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    auto found = tasks.find(handle.id);
+    if (found != tasks.end()) Kill(found->second.get());
+}
+
+void Scheduler::Stop(Behaviour& owner, std::string_view name) {
+    auto routines = owner.routines;
+    for (RoutineTask* task : routines)
+        if (task->name == name) Kill(task);
+}
+
+void Scheduler::StopAll(Behaviour& owner) {
+    auto routines = owner.routines;
+    for (RoutineTask* task : routines)
+        Kill(task);
+}
+
+void Scheduler::Park(RoutineTask* task, Wait wait, double now) {
+    task->wakeTime = wait.kind == WaitKind::Seconds ? now + wait.seconds : 0;
+    task->queued = true;
+    switch (wait.kind) {
+    case WaitKind::EndOfFrame:
+        endOfFrameQueue.push_back(task);
+        break;
+    case WaitKind::FixedStep:
+        fixedQueue.push_back(task);
+        break;
+    default:
+        frameQueue.push_back(task);
+        break;
+    }
+    task->wait = std::move(wait);
+}
+
+void Scheduler::Resume(RoutineTask* task) {
+    task->running = true;
+    Guarded(task->owner, "Routine '" + task->name + "'", [&] {
+        try {
+            task->leaf.resume();
+        } catch (...) {
+            task->stopped = true;
+            throw;
+        }
+    });
+    task->running = false;
+    if (task->stopped || task->root.done()) Kill(task);
+}
+
+void Scheduler::Kill(RoutineTask* task) {
+    task->stopped = true;
+    if (task->running) return;
+    if (task->root) {
+        task->root.destroy();
+        task->root = {};
+        auto& owned = task->owner->routines;
+        owned.erase(std::remove(owned.begin(), owned.end(), task), owned.end());
+    }
+    if (!task->queued) Free(task);
+}
+
+void Scheduler::Free(RoutineTask* task) {
+    tasks.erase(task->id);
+}
+
+void Scheduler::ResumeQueue(std::vector<RoutineTask*>& queue, double now) {
+    // The batch keeps its capacity from frame to frame; tasks parked meanwhile wait for the next.
+    resuming.swap(queue);
+    for (RoutineTask* task : resuming) {
+        task->queued = false;
+        if (task->stopped) {
+            Free(task);
+            continue;
+        }
+        const Wait& wait = task->wait;
+        bool ready = wait.kind == WaitKind::Seconds     ? now >= task->wakeTime
+                     : wait.kind == WaitKind::Operation ? wait.operation->isDone()
+                                                        : true;
+        if (!ready) {
+            task->queued = true;
+            queue.push_back(task);
+            continue;
+        }
+        Resume(task);
+    }
+    resuming.clear();
+}
+
+void Scheduler::ResumeFrame(double now) {
+    ResumeQueue(frameQueue, now);
+}
+void Scheduler::ResumeEndOfFrame() {
+    ResumeQueue(endOfFrameQueue, 0);
+}
+void Scheduler::ResumeFixedStep() {
+    ResumeQueue(fixedQueue, 0);
+}
+
+} // namespace platform

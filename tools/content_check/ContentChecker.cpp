@@ -1,0 +1,78 @@
+#include "ContentChecker.h"
+
+#include "platform/Engine.h"
+
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ContentChecker::CheckAll() {
+    std::vector<std::string> faults;
+    CheckScenes(faults);
+    CheckResources(faults);
+    return faults;
+}
+
+void ContentChecker::CheckScenes(std::vector<std::string>& faults) {
+    fs::path folder = fs::path(engine.content.Directory()) / "scenes";
+    std::set<fs::path> sceneFiles;
+    std::error_code failure;
+    for (auto& entry : fs::directory_iterator(folder, failure))
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml")
+            sceneFiles.insert(entry.path());
+    if (failure)
+        faults.push_back(engine.content.DisplayName(folder.string()) + ": no scenes folder");
+    for (auto& file : sceneFiles) {
+        ++files;
+        std::string error;
+        auto scene = engine.content.LoadScene(file.stem().string(), error);
+        if (!scene) {
+            faults.push_back(error);
+            continue;
+        }
+        CheckLookups(*scene, engine.content.DisplayName(file.string()), faults);
+    }
+}
+
+void ContentChecker::CheckResources(std::vector<std::string>& faults) {
+    fs::path root = engine.content.ResourceFile("");
+    std::set<std::string> paths;
+    std::error_code failure;
+    for (auto it = fs::recursive_directory_iterator(root, failure);
+         !failure && it != fs::recursive_directory_iterator(); it.increment(failure)) {
+        if (!it->is_regular_file()) continue;
+        // Notes for designers live beside the content they describe.
+        if (it->path().extension() == ".md") continue;
+        paths.insert(fs::relative(it->path(), root).replace_extension().generic_string());
+    }
+    for (auto& path : paths) {
+        ++files;
+        std::string error;
+        if (!engine.resources.LoadAsset(path, &error)) faults.push_back(error);
+    }
+}
+
+void ContentChecker::CheckLookups(const platform::Scene& scene, const std::string& file,
+                                  std::vector<std::string>& faults) {
+    std::function<void(const platform::GameObject&)> visit =
+        [&](const platform::GameObject& object) {
+            for (auto& component : object.components()) {
+                const platform::TypeDescriptor* type = engine.types.Find(*component);
+                if (!type) continue;
+                for (auto& path : type->lookups) {
+                    std::string_view rest = path;
+                    std::string_view rootName = rest.substr(0, rest.find('/'));
+                    const platform::GameObject* root = scene.FindRoot(rootName);
+                    rest = rootName.size() < rest.size() ? rest.substr(rootName.size() + 1) : "";
+                    if (!root || !root->Find(rest))
+                        faults.push_back(file + ": " + type->name + " on " + object.Path() +
+                                         " looks up '" + path + "', which the scene lacks");
+                }
+            }
+            for (auto& child : object.children())
+                visit(*child);
+        };
+    for (auto& root : scene.roots())
+        visit(*root);
+}
