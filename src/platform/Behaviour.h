@@ -11,6 +11,7 @@
 namespace platform {
 
 struct RoutineTask;
+class Collider2D;
 
 class Behaviour : public Component {
 public:
@@ -45,6 +46,9 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // 2D trigger contacts of this object's colliders, reported in fixed steps.
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
     void RefreshState() override;
     void Teardown() override;
@@ -52,6 +56,7 @@ protected:
 private:
     friend class BehaviourRunner;
     friend class Scheduler;
+    friend class Physics2D;
 
     bool enabledSelf = true;
     bool awoken = false;

@@ -11,11 +11,11 @@ Engine::Engine(const EngineOptions& options)
     : random(options.seed), prefs(options.prefsPath), content(options.contentDir),
       previous(current) {
     current = this;
-    RegisterPlatformTypes(types);
     scenes.SetPreparer([this](const std::string& name) { return content.PrepareScene(name); });
     resources.AddLoader(".yaml", [this](const std::string& file, std::string& error) {
         return content.LoadResourceFile(file, error);
     });
+    RegisterPlatformTypes(*this);
 }
 
 Engine::~Engine() {

@@ -46,6 +46,12 @@ public:
         systems.push_back(std::move(system));
         return raw;
     }
+    // The system of that type, made on first use.
+    template <class T>
+    T& System() {
+        if (T* found = GetSystem<T>()) return *found;
+        return AddSystem(std::make_unique<T>());
+    }
     template <class T>
     T* GetSystem() const {
         for (auto& system : systems)

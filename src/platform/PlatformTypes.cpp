@@ -1,6 +1,10 @@
 #include "platform/PlatformTypes.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/Engine.h"
+#include "platform/animation/AnimationTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace platform {
 
@@ -9,8 +13,12 @@ void GameObject::Describe(TypeInfo<T>& type) {
     type.Operation("SetActive", &GameObject::SetActive);
 }
 
-void RegisterPlatformTypes(TypeRegistry& types) {
-    types.Register<GameObject>("GameObject");
+void RegisterPlatformTypes(Engine& engine) {
+    engine.types.Register<GameObject>("GameObject");
+    RegisterUiTypes(engine);
+    RegisterPhysicsTypes(engine);
+    RegisterAnimationTypes(engine);
+    RegisterAudioTypes(engine);
 }
 
 } // namespace platform

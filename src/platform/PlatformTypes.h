@@ -3,8 +3,9 @@
 
 namespace platform {
 
-class TypeRegistry;
+class Engine;
 
-void RegisterPlatformTypes(TypeRegistry& types);
+// Types, resource loaders and the like of every engine area.
+void RegisterPlatformTypes(Engine& engine);
 
 } // namespace platform

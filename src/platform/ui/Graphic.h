@@ -1,0 +1,21 @@
+// Base of the drawn widgets: colour and whether the widget takes touches.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Color.h"
+
+namespace platform {
+
+class Graphic : public Behaviour {
+public:
+    Color color;
+    bool raycastTarget = true;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("color", &Graphic::color);
+        type.Field("raycastTarget", &Graphic::raycastTarget);
+    }
+};
+
+} // namespace platform
