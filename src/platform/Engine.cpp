@@ -92,7 +92,7 @@ void Engine::Frame(double unscaledDelta) {
         system->DeliverInput();
     behaviours.RunStarts();
     behaviours.RunUpdates();
-    scheduler.ResumeFrame(clock.Time());
+    scheduler.ResumeFrame(clock.Time(), clock.FrameCount());
     delayedCalls.Run(clock.Time(), clock.FrameCount());
     for (auto& system : systems)
         system->Animate();

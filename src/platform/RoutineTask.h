@@ -19,6 +19,8 @@ struct RoutineTask {
     std::coroutine_handle<> leaf;
     Wait wait{WaitKind::Frame, 0, {}};
     double wakeTime = 0;
+    // Frame waits never resume in the frame they were parked in.
+    long parkedFrame = 0;
     bool queued = false;
     bool running = false;
     bool stopped = false;

@@ -6,12 +6,13 @@
 #include "platform/Guard.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 
 void ParkTask(RoutineTask* task, Wait wait) {
     Engine& engine = Engine::Current();
-    engine.scheduler.Park(task, std::move(wait), engine.clock.Time());
+    engine.scheduler.Park(task, std::move(wait), engine.clock.Time(), engine.clock.FrameCount());
 }
 
 Scheduler::~Scheduler() {
@@ -57,7 +58,8 @@ void Scheduler::StopAll(Behaviour& owner) {
         Kill(task);
 }
 
-void Scheduler::Park(RoutineTask* task, Wait wait, double now) {
+void Scheduler::Park(RoutineTask* task, Wait wait, double now, long frame) {
+    task->parkedFrame = frame;
     task->wakeTime = wait.kind == WaitKind::Seconds ? now + wait.seconds : 0;
     task->queued = true;
     switch (wait.kind) {
@@ -104,7 +106,7 @@ void Scheduler::Free(RoutineTask* task) {
     tasks.erase(task->id);
 }
 
-void Scheduler::ResumeQueue(std::vector<RoutineTask*>& queue, double now) {
+void Scheduler::ResumeQueue(std::vector<RoutineTask*>& queue, double now, long frame) {
     // The batch keeps its capacity from frame to frame; tasks parked meanwhile wait for the next.
     resuming.swap(queue);
     for (RoutineTask* task : resuming) {
@@ -114,9 +116,10 @@ void Scheduler::ResumeQueue(std::vector<RoutineTask*>& queue, double now) {
             continue;
         }
         const Wait& wait = task->wait;
-        bool ready = wait.kind == WaitKind::Seconds     ? now >= task->wakeTime
-                     : wait.kind == WaitKind::Operation ? wait.operation->isDone()
-                                                        : true;
+        bool ready = task->parkedFrame < frame &&
+                     (wait.kind == WaitKind::Seconds     ? now >= task->wakeTime
+                      : wait.kind == WaitKind::Operation ? wait.operation->isDone()
+                                                         : true);
         if (!ready) {
             task->queued = true;
             queue.push_back(task);
@@ -127,14 +130,20 @@ void Scheduler::ResumeQueue(std::vector<RoutineTask*>& queue, double now) {
     resuming.clear();
 }
 
-void Scheduler::ResumeFrame(double now) {
-    ResumeQueue(frameQueue, now);
+size_t Scheduler::RunningCount() const {
+    // Stopped tasks still parked in a queue are freed when the queue next comes round.
+    return static_cast<size_t>(std::count_if(tasks.begin(), tasks.end(),
+                                             [](auto& entry) { return !entry.second->stopped; }));
+}
+
+void Scheduler::ResumeFrame(double now, long frame) {
+    ResumeQueue(frameQueue, now, frame);
 }
 void Scheduler::ResumeEndOfFrame() {
-    ResumeQueue(endOfFrameQueue, 0);
+    ResumeQueue(endOfFrameQueue, 0, LONG_MAX);
 }
 void Scheduler::ResumeFixedStep() {
-    ResumeQueue(fixedQueue, 0);
+    ResumeQueue(fixedQueue, 0, LONG_MAX);
 }
 
 } // namespace platform

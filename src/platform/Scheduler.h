@@ -22,20 +22,20 @@ public:
     void Stop(RoutineHandle handle);
     void Stop(Behaviour& owner, std::string_view name);
     void StopAll(Behaviour& owner);
-    void Park(RoutineTask* task, Wait wait, double now);
+    void Park(RoutineTask* task, Wait wait, double now, long frame);
 
     // Frame and seconds waits, and waits for an operation to finish.
-    void ResumeFrame(double now);
+    void ResumeFrame(double now, long frame);
     void ResumeEndOfFrame();
     void ResumeFixedStep();
 
-    size_t RunningCount() const { return tasks.size(); }
+    size_t RunningCount() const;
 
 private:
     void Resume(RoutineTask* task);
     void Kill(RoutineTask* task);
     void Free(RoutineTask* task);
-    void ResumeQueue(std::vector<RoutineTask*>& queue, double now);
+    void ResumeQueue(std::vector<RoutineTask*>& queue, double now, long frame);
 
     std::unordered_map<unsigned long long, std::unique_ptr<RoutineTask>> tasks;
     std::vector<RoutineTask*> frameQueue;

@@ -1,0 +1,48 @@
+// A behaviour that writes each engine callback it receives into a shared journal.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/TypeInfo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Recorder : public platform::Behaviour {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    std::string label;
+    // Runs inside the Update callback, for tests that change the world mid-frame.
+    std::function<void(Recorder&)> onUpdate;
+
+    void Ping() { Note("Ping"); }
+    void PingWith(int value) { Note("Ping " + std::to_string(value)); }
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("label", &Recorder::label);
+        type.Operation("Ping", &Recorder::Ping);
+        type.Operation("PingWith", &Recorder::PingWith);
+    }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    platform::Routine Start() override {
+        Note("Start");
+        return {};
+    }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const std::string& what) {
+        if (journal) journal->push_back((label.empty() ? name() : label) + "." + what);
+    }
+};
