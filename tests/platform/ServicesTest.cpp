@@ -1,0 +1,80 @@
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace platform;
+
+namespace {
+
+TEST(Clock, FixedStepsFollowGameTime) {
+    struct Case {
+        float scale;
+        int frames;
+        int steps;
+    } cases[] = {{1, 60, 50}, {1, 1, 0}, {0.5f, 60, 25}, {0, 60, 0}, {2, 60, 100}};
+    for (auto& c : cases) {
+        Clock clock;
+        clock.SetTimeScale(c.scale);
+        int steps = 0;
+        for (int i = 0; i < c.frames; ++i)
+            steps += clock.BeginFrame(1.0 / 60);
+        EXPECT_EQ(steps, c.steps) << c.scale << " x " << c.frames;
+        EXPECT_NEAR(clock.Time(), c.frames / 60.0 * c.scale, 1e-9);
+    }
+    Clock stalled;
+    EXPECT_EQ(stalled.BeginFrame(30), 16) << "a stall adds at most a third of a second";
+}
+
+TEST(Random, SeededRangesAreRepeatableAndInBounds) {
+    Random a(42), b(42), c(43);
+    bool differs = false;
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.NextInt(-3, 4);
+        EXPECT_EQ(x, b.NextInt(-3, 4));
+        differs |= x != c.NextInt(-3, 4);
+        EXPECT_GE(x, -3);
+        EXPECT_LT(x, 4);
+        seen.insert(x);
+        float f = a.NextFloat();
+        b.NextFloat();
+        c.NextFloat();
+        EXPECT_GE(f, 0);
+        EXPECT_LE(f, 1);
+    }
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(a.NextInt(5, 5), 5) << "an empty range gives its start";
+    EXPECT_EQ(a.NextInt(5, 2), 5);
+}
+
+TEST(Application, OnlyWebLinksOpen) {
+    TestEngine engine;
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/moonbrew", true}, {"HTTP://example.org", true},
+        {"file:///etc/passwd", false},          {"javascript:alert(1)", false},
+        {"https://x.org/a b", false},           {"https://x.org/\n; rm -rf ~", false},
+        {"ftp://example.org", false},           {"", false},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
+    EXPECT_EQ(engine->application.openedLinks.size(), 2u) << "headless runs record, never launch";
+}
+
+TEST(Logging, LevelsAndSwitchingOff) {
+    TestEngine engine;
+    Log::Info("one");
+    engine->log.SetMinimumLevel(LogLevel::Warning);
+    Log::Info("two");
+    Log::Warning("three");
+    Application::SetLogEnabled(false);
+    Log::Error("four");
+    EXPECT_EQ(engine.lines, (std::vector<std::string>{"info: one", "warning: three"}));
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+// Runs a program of ours to its end and keeps what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
