@@ -39,6 +39,11 @@ void CheckTopKeys(const YAML::Node& document, std::string_view body) {
 
 Content::Content(std::string directory) : directory(std::move(directory)) {}
 
+void Content::ForgetParsed() const {
+    std::lock_guard lock(parsedLock);
+    parsed.clear();
+}
+
 bool Content::IsSafePath(std::string_view path, std::string& error) {
     if (path.empty()) return error = "empty path", false;
     if (path.size() > 512) return error = "path too long", false;
@@ -99,12 +104,22 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
         error = shown + ": no such file";
         return {};
     }
+    auto time = fs::last_write_time(file, failure);
+    auto size = fs::file_size(file, failure);
+    {
+        std::lock_guard lock(parsedLock);
+        auto found = parsed.find(file);
+        if (found != parsed.end() && found->second.time == time && found->second.size == size)
+            return found->second.document;
+    }
     try {
         YAML::Node document = YAML::LoadFile(file);
         if (!document.IsMap()) {
             error = Located(shown, 1, "expected a map with a version");
             return {};
         }
+        std::lock_guard lock(parsedLock);
+        parsed[file] = {time, size, document};
         return document;
     } catch (const YAML::Exception& failure) {
         error = Located(shown, failure.mark.line + 1, failure.msg);

@@ -6,8 +6,11 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,8 @@ public:
     static constexpr int formatVersion = 1;
 
     explicit Content(std::string directory);
+    // Forgets parsed files, so the next loads read them again.
+    void ForgetParsed() const;
     const std::string& Directory() const { return directory; }
 
     // Parses the scene file (safe on a worker thread); the builder makes the scene on the
@@ -44,6 +49,15 @@ private:
     std::string Within(const std::string& base, std::string_view relative) const;
 
     std::string directory;
+    // Parsed files, so a scene visited again skips the parser; checked against the file's
+    // time and size. Scenes are parsed on a worker thread too, hence the lock.
+    struct Parsed {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size;
+        YAML::Node document;
+    };
+    mutable std::mutex parsedLock;
+    mutable std::map<std::string, Parsed> parsed;
 };
 
 } // namespace platform

@@ -5,25 +5,36 @@
 #include "platform/ObjectCopier.h"
 #include "platform/Template.h"
 
+#include <algorithm>
+#include <array>
+
 namespace platform {
 
 namespace {
 
-void CheckKeys(const YAML::Node& node, std::initializer_list<std::string_view> allowed,
-               std::string_view what) {
+// One pass over a map: each key's value, or an error for a key not allowed.
+template <size_t N>
+std::array<YAML::Node, N> Entries(const YAML::Node& node,
+                                  const std::array<std::string_view, N>& keys,
+                                  std::string_view what) {
     if (!node.IsMap())
         throw ContentError(LoadContext::Line(node), "expected a map for " + std::string(what));
+    std::array<YAML::Node, N> values;
+    values.fill(YAML::Node(YAML::NodeType::Undefined));
     for (auto entry : node) {
         const std::string& key = entry.first.Scalar();
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+        auto found = std::find(keys.begin(), keys.end(), key);
+        if (found == keys.end())
             throw ContentError(LoadContext::Line(entry.first),
                                "unknown key '" + key + "' in " + std::string(what));
+        values[found - keys.begin()].reset(entry.second);
     }
+    return values;
 }
 
 template <class V>
-void LoadIf(const YAML::Node& node, const char* key, V& value, LoadContext& context) {
-    if (node[key]) FieldCodec<V>::Load(node[key], value, context);
+void LoadIf(const YAML::Node& value, V& target, LoadContext& context) {
+    if (value) FieldCodec<V>::Load(value, target, context);
 }
 
 } // namespace
@@ -32,12 +43,12 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
     if (depth > maximumDepth)
         throw ContentError(LoadContext::Line(node),
                            "objects nested deeper than " + std::to_string(maximumDepth));
-    CheckKeys(node, {"name", "active", "transform", "rect", "components", "children", "template"},
-              "an object");
+    static constexpr std::array<std::string_view, 7> keys = {
+        "name", "active", "transform", "rect", "components", "children", "template"};
+    auto [name, active, transform, rect, components, children, path] =
+        Entries(node, keys, "an object");
     std::unique_ptr<GameObject> object;
-    bool fromTemplate = static_cast<bool>(node["template"]);
-    if (fromTemplate) {
-        const YAML::Node& path = node["template"];
+    if (path) {
         if (!path.IsScalar()) ThrowBadValue(path, "a template path");
         Asset* asset = context.LoadAsset(path.Scalar(), LoadContext::Line(path));
         auto* source = dynamic_cast<Template*>(asset);
@@ -48,22 +59,22 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
     } else {
         object = std::make_unique<GameObject>();
     }
-    if (node["name"]) {
-        std::string name;
-        FieldCodec<std::string>::Load(node["name"], name, context);
-        object->SetName(name);
-    } else if (!fromTemplate) {
+    if (name) {
+        std::string text;
+        FieldCodec<std::string>::Load(name, text, context);
+        object->SetName(text);
+    } else if (!path) {
         throw ContentError(LoadContext::Line(node), "an object needs a name");
     }
-    if (node["active"]) {
-        bool active = true;
-        FieldCodec<bool>::Load(node["active"], active, context);
-        object->SetActive(active);
+    if (active) {
+        bool on = true;
+        FieldCodec<bool>::Load(active, on, context);
+        object->SetActive(on);
     }
-    if (node["transform"]) LoadTransform(*object, node["transform"]);
-    if (node["rect"]) LoadRect(*object, node["rect"]);
-    if (node["components"]) LoadComponents(*object, node["components"], fromTemplate);
-    if (const YAML::Node& children = node["children"]) {
+    if (transform) LoadTransform(*object, transform);
+    if (rect) LoadRect(*object, rect);
+    if (components) LoadComponents(*object, components, static_cast<bool>(path));
+    if (children) {
         if (!children.IsSequence()) ThrowBadValue(children, "a list of objects");
         for (auto child : children)
             object->AdoptChild(Build(child, depth + 1));
@@ -72,20 +83,23 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
 }
 
 void ObjectTreeLoader::LoadTransform(GameObject& object, const YAML::Node& node) {
-    CheckKeys(node, {"position", "rotation", "scale"}, "a transform");
-    LoadIf(node, "position", object.localPosition, context);
-    LoadIf(node, "rotation", object.localRotation, context);
-    LoadIf(node, "scale", object.localScale, context);
+    static constexpr std::array<std::string_view, 3> keys = {"position", "rotation", "scale"};
+    auto [position, rotation, scale] = Entries(node, keys, "a transform");
+    LoadIf(position, object.localPosition, context);
+    LoadIf(rotation, object.localRotation, context);
+    LoadIf(scale, object.localScale, context);
 }
 
 void ObjectTreeLoader::LoadRect(GameObject& object, const YAML::Node& node) {
-    CheckKeys(node, {"anchorMin", "anchorMax", "pivot", "size", "pos"}, "a rect");
+    static constexpr std::array<std::string_view, 5> keys = {"anchorMin", "anchorMax", "pivot",
+                                                             "size", "pos"};
+    auto [anchorMin, anchorMax, pivot, size, pos] = Entries(node, keys, "a rect");
     RectTransform& rect = object.AddRect();
-    LoadIf(node, "anchorMin", rect.anchorMin, context);
-    LoadIf(node, "anchorMax", rect.anchorMax, context);
-    LoadIf(node, "pivot", rect.pivot, context);
-    LoadIf(node, "size", rect.sizeDelta, context);
-    LoadIf(node, "pos", rect.anchoredPosition, context);
+    LoadIf(anchorMin, rect.anchorMin, context);
+    LoadIf(anchorMax, rect.anchorMax, context);
+    LoadIf(pivot, rect.pivot, context);
+    LoadIf(size, rect.sizeDelta, context);
+    LoadIf(pos, rect.anchoredPosition, context);
 }
 
 void ObjectTreeLoader::LoadComponents(GameObject& object, const YAML::Node& list,
@@ -93,13 +107,13 @@ void ObjectTreeLoader::LoadComponents(GameObject& object, const YAML::Node& list
     if (!list.IsSequence()) ThrowBadValue(list, "a list of components");
     const TypeRegistry& types = Engine::Current().types;
     for (auto entry : list) {
-        if (!entry.IsMap() || !entry["type"] || !entry["type"].IsScalar())
+        YAML::Node typeName = entry.IsMap() ? entry["type"] : YAML::Node();
+        if (!typeName || !typeName.IsScalar())
             throw ContentError(LoadContext::Line(entry), "a component needs a type");
-        const std::string& typeName = entry["type"].Scalar();
-        const TypeDescriptor* type = types.Find(typeName);
+        const TypeDescriptor* type = types.Find(typeName.Scalar());
         if (!type || !type->create || !type->findOn || type->name == "GameObject")
-            throw ContentError(LoadContext::Line(entry["type"]),
-                               "unknown component type '" + typeName + "'");
+            throw ContentError(LoadContext::Line(typeName),
+                               "unknown component type '" + typeName.Scalar() + "'");
         Object* target = nullptr;
         // A template instance overrides the fields of the component it already has.
         if (fromTemplate)

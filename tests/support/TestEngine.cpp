@@ -41,7 +41,7 @@ void TestEngine::WriteFile(const std::string& relative, const std::string& text)
 
 platform::Scene& TestEngine::LoadScene(const std::string& name, const std::string& yaml) {
     WriteFile("scenes/" + name + ".yaml", yaml);
-    EXPECT_TRUE(engine->scenes.LoadNow(name)) << (lines.empty() ? "" : lines.back());
+    EXPECT_TRUE(engine->scenes.LoadNow(name)) << (lines.empty() ? "" : lines.front());
     return engine->scenes.ActiveScene();
 }
 
