@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/FieldCodec.h"
+#include "platform/Guard.h"
 #include "platform/PersistentCall.h"
 
 #include <functional>
@@ -61,7 +62,7 @@ public:
                 continue;
             }
             Listener call = listeners[i].listener;
-            call(args...);
+            Guarded(nullptr, "Event listener", [&] { call(args...); });
         }
         --depth;
         Compact();

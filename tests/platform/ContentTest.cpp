@@ -1,6 +1,7 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "platform/Instantiate.h"
 #include "platform/ObjectCopier.h"
 #include "platform/Resources.h"
 
@@ -146,6 +147,20 @@ TEST_F(ContentLoading, CopyingALiveTreeRepointsInternalReferences) {
     EXPECT_EQ(copied->other.Get(), copy->Find("Glow"));
 }
 
+TEST_F(ContentLoading, InstantiatedCopiesComeAliveInTheScene) {
+    auto* lamp = Resources::Load<Template>("Templates/Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->root().activeInHierarchy()) << "a template never runs";
+    GameObject* room = GameObject::Create("Room");
+    GameObject* first = Instantiate(*lamp, room);
+    GameObject* second = Instantiate(*first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_TRUE(second->GetComponent<Probe>()->isActiveAndEnabled());
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_EQ(second->GetComponent<Probe>()->other.Get(), second->Find("Glow"));
+    EXPECT_EQ(room->childCount(), 1);
+}
+
 TEST_F(ContentLoading, SceneEventCallsFromDataAndListenersFromCode) {
     engine.LoadScene("Events", R"(version: 1
 objects:
@@ -205,6 +220,11 @@ TEST_F(ContentLoading, ListenersRemovingEachOtherDuringARaise) {
     called.clear();
     event.Invoke();
     EXPECT_EQ(called, (std::vector<int>{1, 3, 9})) << "the owned listener went with its owner";
+    event.AddListener([] { throw NullReference("empty reference"); });
+    event.AddListener([&] { called.push_back(5); });
+    event.Invoke();
+    EXPECT_TRUE(engine.Logged("Event listener failed: empty reference"));
+    EXPECT_EQ(called.back(), 5) << "a failing listener does not stop the others";
 }
 
 TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
