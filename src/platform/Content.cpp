@@ -35,6 +35,19 @@ void CheckTopKeys(const YAML::Node& document, std::string_view body) {
     if (!document[std::string(body)]) throw ContentError(1, "no '" + std::string(body) + "'");
 }
 
+// Runs a load; a fault becomes the error, placed in the file, and the result is null.
+template <class Load>
+auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> decltype(load()) {
+    try {
+        return load();
+    } catch (const ContentError& failure) {
+        error = Located(context.file, failure.line, failure.what());
+    } catch (const YAML::Exception& failure) {
+        error = Located(context.file, failure.mark.line + 1, failure.msg);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Content::Content(std::string directory) : directory(std::move(directory)) {}
@@ -158,7 +171,7 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
 std::unique_ptr<Scene> Content::BuildScene(const std::string& name, const std::string& file,
                                            const YAML::Node& document, std::string& error) const {
     LoadContext context(DisplayName(file));
-    try {
+    return LoadLocated(context, error, [&]() -> std::unique_ptr<Scene> {
         CheckVersion(document);
         CheckTopKeys(document, "objects");
         const YAML::Node& objects = document["objects"];
@@ -174,12 +187,7 @@ std::unique_ptr<Scene> Content::BuildScene(const std::string& name, const std::s
         for (auto& root : roots)
             scene->AddRoot(std::move(root));
         return scene;
-    } catch (const ContentError& failure) {
-        error = Located(context.file, failure.line, failure.what());
-    } catch (const YAML::Exception& failure) {
-        error = Located(context.file, failure.mark.line + 1, failure.msg);
-    }
-    return nullptr;
+    });
 }
 
 std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
@@ -187,7 +195,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
     YAML::Node document = Parse(file, error);
     if (!error.empty()) return nullptr;
     LoadContext context(DisplayName(file));
-    try {
+    return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
         CheckVersion(document);
         if (document["template"]) {
             CheckTopKeys(document, "template");
@@ -214,12 +222,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         type->LoadFields(type->fromObject(asset), body, context);
         context.ResolveDeferred();
         return owned;
-    } catch (const ContentError& failure) {
-        error = Located(context.file, failure.line, failure.what());
-    } catch (const YAML::Exception& failure) {
-        error = Located(context.file, failure.mark.line + 1, failure.msg);
-    }
-    return nullptr;
+    });
 }
 
 } // namespace platform
