@@ -1,6 +1,11 @@
 #include "ContentChecker.h"
 
+#include "SvgRules.h"
+
 #include "platform/Engine.h"
+
+#include <fstream>
+#include <iterator>
 
 #include <filesystem>
 #include <set>
@@ -44,6 +49,12 @@ void ContentChecker::CheckResources(std::vector<std::string>& faults) {
         if (!it->is_regular_file()) continue;
         // Notes for designers live beside the content they describe.
         if (it->path().extension() == ".md") continue;
+        if (it->path().extension() == ".svg") {
+            std::ifstream in(it->path());
+            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (auto& fault : SvgFaults(text))
+                faults.push_back(engine.content.DisplayName(it->path().string()) + ":" + fault);
+        }
         paths.insert(fs::relative(it->path(), root).replace_extension().generic_string());
     }
     for (auto& path : paths) {
