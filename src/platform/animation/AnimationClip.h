@@ -1,0 +1,119 @@
+// A data asset of keyed curves and timed events that an animator state plays.
+#pragma once
+
+#include "platform/DataAsset.h"
+#include "platform/EnumTraits.h"
+#include "platform/Ref.h"
+#include "platform/ui/Picture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+template <class T>
+class TypeInfo;
+
+// What a curve drives: a transform channel, a colour channel of the object's Graphic, the
+// active flag, or the picture of the object's Image.
+enum class AnimatedProperty {
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Rotation,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active,
+    Picture,
+};
+
+template <>
+struct EnumTraits<AnimatedProperty> {
+    static constexpr bool named = true;
+    static constexpr std::pair<const char*, AnimatedProperty> names[] = {
+        {"position.x", AnimatedProperty::PositionX}, {"position.y", AnimatedProperty::PositionY},
+        {"position.z", AnimatedProperty::PositionZ}, {"scale.x", AnimatedProperty::ScaleX},
+        {"scale.y", AnimatedProperty::ScaleY},       {"scale.z", AnimatedProperty::ScaleZ},
+        {"rotation", AnimatedProperty::Rotation},    {"color.r", AnimatedProperty::ColorR},
+        {"color.g", AnimatedProperty::ColorG},       {"color.b", AnimatedProperty::ColorB},
+        {"color.a", AnimatedProperty::ColorA},       {"active", AnimatedProperty::Active},
+        {"picture", AnimatedProperty::Picture},
+    };
+};
+
+struct Keyframe {
+    float time = 0;
+    float value = 0;
+    // Keys of picture curves hold a picture instead of a value.
+    Ref<Picture> picture;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("time", &Keyframe::time);
+        type.Field("value", &Keyframe::value);
+        type.Field("picture", &Keyframe::picture);
+    }
+};
+
+struct AnimationCurve {
+    // Below the animated object; empty for the object itself.
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::PositionX;
+    // Holds each key's value until the next key; the active flag and pictures always step.
+    bool stepped = false;
+    std::vector<Keyframe> keys;
+
+    // The key in force at that time: the last one at or before it, else the first. The curve
+    // needs at least one key.
+    const Keyframe& KeyAt(float time) const;
+    float Evaluate(float time) const;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("path", &AnimationCurve::path);
+        type.Field("property", &AnimationCurve::property);
+        type.Field("stepped", &AnimationCurve::stepped);
+        type.Field("keys", &AnimationCurve::keys);
+    }
+};
+
+struct AnimationEvent {
+    float time = 0;
+    std::string operation;
+    // Read as the operation's parameter when it fires: a whole number, a number or a text.
+    std::string arg;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("time", &AnimationEvent::time);
+        type.Field("operation", &AnimationEvent::operation);
+        type.Field("arg", &AnimationEvent::arg);
+    }
+};
+
+class AnimationClip : public DataAsset {
+public:
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimationCurve> curves;
+    std::vector<AnimationEvent> events;
+
+    // Content and code may list keys and events in any order; playing needs them sorted.
+    void SortByTime();
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("length", &AnimationClip::length);
+        type.Field("loop", &AnimationClip::loop);
+        type.Field("curves", &AnimationClip::curves);
+        type.Field("events", &AnimationClip::events);
+    }
+};
+
+} // namespace platform
