@@ -23,8 +23,8 @@ const Keyframe& AnimationCurve::KeyAt(float time) const {
 
 float AnimationCurve::Evaluate(float time) const {
     const Keyframe& before = KeyAt(time);
-    bool steps = stepped || property == AnimatedProperty::Active ||
-                 property == AnimatedProperty::Picture;
+    bool steps =
+        stepped || property == AnimatedProperty::Active || property == AnimatedProperty::Picture;
     const Keyframe* after = &before + 1;
     if (steps || time <= before.time || after == keys.data() + keys.size()) return before.value;
     float t = (time - before.time) / (after->time - before.time);

@@ -4,18 +4,17 @@
 #include "platform/Guard.h"
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void AnimationSystem::Add(Animator& animator) {
-    animator.systemSlot = static_cast<int>(animators.size());
     animators.push_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    if (animator.systemSlot < 0) return;
-    animators[animator.systemSlot] = nullptr;
-    animator.systemSlot = -1;
-    ++holes;
+    auto found = std::find(animators.begin(), animators.end(), &animator);
+    if (found != animators.end()) *found = nullptr;
 }
 
 void AnimationSystem::Animate() {
@@ -25,15 +24,7 @@ void AnimationSystem::Animate() {
     for (size_t i = 0; i < count; ++i)
         if (Animator* animator = animators[i])
             Guarded(animator, "Animate", [&] { animator->Advance(seconds); });
-    if (holes == 0) return;
-    size_t next = 0;
-    for (Animator* animator : animators) {
-        if (!animator) continue;
-        animator->systemSlot = static_cast<int>(next);
-        animators[next++] = animator;
-    }
-    animators.resize(next);
-    holes = 0;
+    std::erase(animators, nullptr);
 }
 
 } // namespace platform

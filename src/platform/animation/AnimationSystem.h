@@ -3,7 +3,6 @@
 
 #include "platform/EngineSystem.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -17,9 +16,9 @@ public:
     void Animate() override;
 
 private:
-    // Removed animators leave holes until the end of the pass, so events may switch any off.
+    // Removed animators leave holes until the end of the next pass, so that events may
+    // switch any animator off while the pass runs.
     std::vector<Animator*> animators;
-    std::size_t holes = 0;
 };
 
 } // namespace platform

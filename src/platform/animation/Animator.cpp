@@ -186,7 +186,8 @@ bool Animator::GetBool(const std::string& name) {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) {
     AnimatorStateInfo info;
-    AnimatorController* source = LayerExists(layer, "GetCurrentAnimatorStateInfo") ? Bound() : nullptr;
+    AnimatorController* source =
+        LayerExists(layer, "GetCurrentAnimatorStateInfo") ? Bound() : nullptr;
     if (!source || state < 0) return info;
     const AnimatorState& current = source->states[state];
     double length = current.ClipLength();

@@ -39,7 +39,8 @@ public:
     static void Describe(TypeInfo<T>& type) {
         type.Field("controller", &Animator::controller);
         type.Field("speed", &Animator::speed);
-        type.Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
+        type.Operation("Play",
+                       static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
         type.Operation("SetTrigger", &Animator::SetTrigger);
         type.Operation("ResetTrigger", &Animator::ResetTrigger);
     }
@@ -50,8 +51,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class AnimationSystem;
-
     struct Condition {
         int parameter;
         bool value;
@@ -92,7 +91,6 @@ private:
     bool entered = false;
     // Counts entries, so a step can tell that an event it fired switched the state.
     unsigned entries = 0;
-    int systemSlot = -1;
 };
 
 } // namespace platform
