@@ -76,6 +76,11 @@ void Engine::DestroyNow(Object* object) {
     resources.Unload(object);
 }
 
+void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
+    // By index: a hook may make a new system, which joins from then on.
+    for (size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*hook)();
+}
+
 void Engine::Frame(double unscaledDelta) {
     int fixedSteps = clock.BeginFrame(unscaledDelta);
     for (auto& system : systems)

@@ -74,6 +74,7 @@ public:
 
 private:
     void DestroyNow(Object* object);
+    void ForEachSystem(void (EngineSystem::*hook)());
 
     Engine* previous;
     std::vector<std::unique_ptr<EngineSystem>> systems;
