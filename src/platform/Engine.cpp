@@ -78,34 +78,29 @@ void Engine::DestroyNow(Object* object) {
 
 void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
     // By index: a hook may make a new system, which joins from then on.
-    for (size_t i = 0; i < systems.size(); ++i) (systems[i].get()->*hook)();
+    for (size_t i = 0; i < systems.size(); ++i)
+        (systems[i].get()->*hook)();
 }
 
 void Engine::Frame(double unscaledDelta) {
     int fixedSteps = clock.BeginFrame(unscaledDelta);
-    for (auto& system : systems)
-        system->BeginFrame();
+    ForEachSystem(&EngineSystem::BeginFrame);
     for (int i = 0; i < fixedSteps; ++i) {
         clock.BeginFixedStep();
         behaviours.RunFixedUpdates();
         scheduler.ResumeFixedStep();
-        for (auto& system : systems)
-            system->FixedStep();
+        ForEachSystem(&EngineSystem::FixedStep);
         clock.EndFixedStep();
     }
-    for (auto& system : systems)
-        system->DeliverInput();
+    ForEachSystem(&EngineSystem::DeliverInput);
     behaviours.RunStarts();
     behaviours.RunUpdates();
     scheduler.ResumeFrame(clock.Time(), clock.FrameCount());
     delayedCalls.Run(clock.Time(), clock.FrameCount());
-    for (auto& system : systems)
-        system->Animate();
+    ForEachSystem(&EngineSystem::Animate);
     behaviours.RunLateUpdates();
-    for (auto& system : systems)
-        system->AfterUpdates();
-    for (auto& system : systems)
-        system->Render();
+    ForEachSystem(&EngineSystem::AfterUpdates);
+    ForEachSystem(&EngineSystem::Render);
     scheduler.ResumeEndOfFrame();
     FlushDestroys();
     scenes.ApplyPendingLoad();
