@@ -3,7 +3,6 @@
 
 #include "core/DressUpEvent.h"
 #include "core/EventChannelListener.h"
-#include "core/SceneEventTypes.h"
 
 #include "platform/Ref.h"
 #include "platform/TypeInfo.h"
