@@ -1,5 +1,21 @@
 #include "app/GameTypes.h"
 
+#include "brewing/MiniGameTasks.h"
+#include "brewing/PotionRecipe.h"
+#include "core/DressUpEvent.h"
+#include "core/DressUpEventListener.h"
+#include "core/GameEvent.h"
+#include "core/GameEventListener.h"
+#include "core/GlobalVariables.h"
+
 #include "platform/TypeRegistry.h"
 
-void RegisterGameTypes(platform::TypeRegistry&) {}
+void RegisterGameTypes(platform::TypeRegistry& types) {
+    types.Register<GlobalVariables>("GlobalVariables");
+    types.Register<GameEvent>("GameEvent");
+    types.Register<GameEventListener>("GameEventListener");
+    types.Register<DressUpEvent>("DressUpEvent");
+    types.Register<DressUpEventListener>("DressUpEventListener");
+    types.Register<PotionRecipe>("PotionRecipe");
+    types.Register<MiniGameTasks>("MiniGameTasks");
+}

@@ -1,0 +1,23 @@
+#include "brewing/PotionRecipe.h"
+
+#include "brewing/CollectionRecord.h"
+#include "core/GamePrefs.h"
+
+#include <algorithm>
+
+bool PotionRecipe::Unlocked() {
+    return AnyEntry(
+        [&](const std::string& entry) { return entry.find(name()) != std::string::npos; });
+}
+
+bool PotionRecipe::UnlockedGolden() {
+    return AnyEntry([&](const std::string& entry) {
+        return entry.find(name()) != std::string::npos && entry.ends_with(CollectionRecord::golden);
+    });
+}
+
+bool PotionRecipe::AnyEntry(const std::function<bool(const std::string& entry)>& matches) {
+    collectionSaveString = GamePrefs::Collection();
+    collectionStrings = CollectionRecord::Entries(collectionSaveString);
+    return std::ranges::any_of(collectionStrings, matches);
+}

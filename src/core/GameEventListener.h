@@ -1,0 +1,24 @@
+// Listens to a GameEvent and calls its response when the channel is raised.
+#pragma once
+
+#include "core/EventChannelListener.h"
+#include "core/GameEvent.h"
+
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+class GameEventListener : public EventChannelListener<> {
+public:
+    platform::Ref<GameEvent> gameEvent;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("gameEvent", &GameEventListener::gameEvent);
+        type.Field("response", &GameEventListener::response);
+        type.Operation("OnEventRaised", &GameEventListener::OnEventRaised);
+        type.Operation("RemoveAllListeners", &GameEventListener::RemoveAllListeners);
+    }
+
+protected:
+    EventChannel<>& Channel() override { return *gameEvent; }
+};

@@ -1,0 +1,46 @@
+// Every value the game keeps between runs, under its key: what a missing key (or a value stored as
+// the other type) reads as, and which writers save the store at once.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class GamePrefs {
+public:
+    static constexpr std::string_view collectionKey = "Collection";
+    static constexpr std::string_view hintsKey = "Hints";
+    static constexpr std::string_view soundOnKey = "SoundOn";
+    static constexpr std::string_view musicOnKey = "MusicOn";
+    static constexpr std::string_view appStartedNumberKey = "appStartedNumber";
+    static constexpr std::string_view alreadyRatedKey = "alreadyRated";
+
+    struct SoundSwitches {
+        bool soundOn;
+        bool musicOn;
+    };
+
+    // The collection record; empty when absent.
+    static std::string Collection();
+    static void SaveCollection(std::string_view record);
+
+    // Empty until a hint was first used: the hidden-object game then keeps its scene's count.
+    static std::optional<int> Hints();
+    static void SaveHints(int hints);
+
+    // Empty until the sound button was first pressed: sound and music then stay on.
+    static std::optional<SoundSwitches> Sound();
+    // The sound button switches sound and music together.
+    static void SaveSound(bool on);
+
+    // Counts this start and returns the count; left for the next save.
+    static int CountStart();
+
+    static bool AlreadyRated();
+    static void SaveAlreadyRated();
+
+    // Items unlocked for good by a video, keyed by the item's object name: items with one name
+    // unlock together.
+    static bool ItemUnlocked(std::string_view itemName);
+    static void SaveItemUnlocked(std::string_view itemName);
+};

@@ -1,0 +1,69 @@
+#include "core/GlobalVariables.h"
+
+#include "brewing/PotionRecipe.h"
+
+#include "platform/Application.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+
+namespace {
+
+MiniGameTasks& Group(int ingredientIndex) {
+    return *GlobalVariables::selectedPotionRecipe->ingredients.at(ingredientIndex);
+}
+
+} // namespace
+
+void GlobalVariables::Awake() {
+    platform::SceneManager::DontDestroyOnLoad(gameObject());
+    platform::Application::SetMultiTouch(false);
+}
+
+void GlobalVariables::DisableLog() {
+    platform::Application::SetLogEnabled(false);
+}
+
+void GlobalVariables::ResetGlobalVariables() {
+    characterDressUpData = {};
+    lastMiniGamePlayed = -1;
+    lastCreatureUnlocked.clear();
+    selectedCharacter = "Character_0";
+    selectedPotionRecipe = nullptr;
+}
+
+void GlobalVariables::Reset() {
+    ResetGlobalVariables();
+    sceneToLoad.clear();
+    previousScene.clear();
+    paused = false;
+}
+
+void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {
+    PotionRecipe* brew = platform::Resources::Copy(recipe);
+    if (brew)
+        for (auto& group : brew->ingredients)
+            if (group) group = platform::Resources::Copy(*group);
+    selectedPotionRecipe = brew;
+}
+
+bool GlobalVariables::InRecipe(int ingredientIndex, const platform::Object* item) {
+    return Group(ingredientIndex).Contains(item);
+}
+
+void GlobalVariables::CompleteTask(int ingredientIndex, const platform::Object* item) {
+    Group(ingredientIndex).CompleteTask(item);
+}
+
+bool GlobalVariables::AllGamesPlayed() {
+    if (!selectedPotionRecipe) return false;
+    return std::ranges::all_of(selectedPotionRecipe->ingredients,
+                               [](auto& group) { return group->miniGamePlayed; });
+}
+
+bool GlobalVariables::AllTasksCompleted() {
+    if (!selectedPotionRecipe) return false;
+    return std::ranges::all_of(selectedPotionRecipe->ingredients,
+                               [](auto& group) { return group->AllTasksCompleted(); });
+}

@@ -1,0 +1,51 @@
+// What passes from one scene to the next, in statics that exist from start-up; the behaviour
+// itself only keeps its object alive across scene loads.
+#pragma once
+
+#include "core/DressUpData.h"
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+#include <string>
+
+class PotionRecipe;
+
+class GlobalVariables : public platform::Behaviour {
+public:
+    static inline std::string sceneToLoad;
+    static inline std::string selectedCharacter = "Character_0";
+    // Its groups' flags are the progress of the current brew; set it with ChoosePotionRecipe.
+    static inline platform::Ref<PotionRecipe> selectedPotionRecipe;
+    static inline int lastMiniGamePlayed = -1;
+    static inline std::string previousScene;
+    static inline std::string lastCreatureUnlocked;
+    static inline bool paused = false;
+    static inline DressUpData characterDressUpData;
+
+    // Brings the brew back to its start; the scene change in progress and the pause stay.
+    static void ResetGlobalVariables();
+    // Every field back to its start-up value, for tests.
+    static void Reset();
+
+    // Brews on a fresh copy of the recipe and of its groups, so a recipe chosen again starts with
+    // no group played and no task completed; the task pictures stay the shared ones.
+    static void ChoosePotionRecipe(const PotionRecipe& recipe);
+
+    // These two expect a chosen recipe and a group index below its number of groups.
+    static bool InRecipe(int ingredientIndex, const platform::Object* item);
+    static void CompleteTask(int ingredientIndex, const platform::Object* item);
+    static bool AllGamesPlayed();
+    static bool AllTasksCompleted();
+
+    void DisableLog();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Operation("DisableLog", &GlobalVariables::DisableLog);
+    }
+
+protected:
+    void Awake() override;
+};
