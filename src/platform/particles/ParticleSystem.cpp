@@ -1,0 +1,106 @@
+#include "platform/particles/ParticleSystem.h"
+
+#include "platform/Engine.h"
+#include "platform/particles/ParticleSimulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+// A looping cycle shorter than this would fire its bursts many times a frame.
+constexpr double shortestCycle = 0.05;
+// Sums of frame durations miss whole particles by rounding; this much short still counts.
+constexpr double rounding = 1e-6;
+
+} // namespace
+
+void ParticleSystem::Play() {
+    if (emitting) return;
+    emitting = true;
+    cycleTime = 0;
+    owed = 0;
+}
+
+void ParticleSystem::Stop() {
+    emitting = false;
+    for (Particle& particle : live)
+        particle.fading = true;
+}
+
+void ParticleSystem::OnEnable() {
+    Engine::Current().System<ParticleSimulation>().Add(*this);
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Engine::Current().System<ParticleSimulation>().Remove(*this);
+}
+
+void ParticleSystem::Simulate(float seconds) {
+    std::erase_if(live, [&](Particle& particle) { return !Age(particle, seconds); });
+    if (emitting) Emit(seconds);
+}
+
+bool ParticleSystem::Age(Particle& particle, float seconds) const {
+    float left = particle.remaining - seconds;
+    if (left <= 0) return false;
+    // Scaling by the share of life kept makes the alpha fall linearly to 0 at death.
+    if (particle.fading) particle.color.a *= left / particle.remaining;
+    particle.remaining = left;
+    particle.velocity += gravity * seconds;
+    particle.position += particle.velocity * seconds;
+    return true;
+}
+
+void ParticleSystem::Emit(double seconds) {
+    const double cycle = std::max<double>(duration, shortestCycle);
+    const double rate = std::max(0.0f, rateOverTime);
+    // The frame in stretches that each lie in one cycle; a particle emitted at some moment of
+    // the frame is as old at its end as it would be had the frame been cut there.
+    double from = cycleTime;
+    double to = cycleTime + seconds;
+    double stretchStart = 0;
+    auto ageAt = [&](double moment) { return seconds - (stretchStart + moment - from); };
+    for (;;) {
+        double end = std::min(to, cycle);
+        for (const Burst& burst : bursts)
+            if (burst.time >= from && burst.time < end) Spawn(burst.count, ageAt(burst.time));
+        if (rate > 0) {
+            double moment = from;
+            while (owed + rate * (end - moment) + rounding >= 1) {
+                moment += (1 - owed) / rate;
+                owed = 0;
+                Spawn(1, ageAt(moment));
+            }
+            owed += rate * (end - moment);
+        }
+        if (to < cycle) {
+            cycleTime = to;
+            return;
+        }
+        if (!loop) {
+            emitting = false;
+            return;
+        }
+        stretchStart += cycle - from;
+        from = 0;
+        to -= cycle;
+    }
+}
+
+void ParticleSystem::Spawn(int count, double age) {
+    Random& random = Engine::Current().random;
+    Vec3 origin = gameObject()->position();
+    for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
+        float angle = random.NextFloat() * 2 * std::numbers::pi_v<float>;
+        Vec3 direction{std::cos(angle), std::sin(angle)};
+        Particle particle{origin, direction * startSpeed, startSize, startColor, startLifetime};
+        if (Age(particle, static_cast<float>(std::max(0.0, age)))) live.push_back(particle);
+    }
+}
+
+} // namespace platform
