@@ -13,8 +13,6 @@ namespace {
 
 // A looping cycle shorter than this would fire its bursts many times a frame.
 constexpr double shortestCycle = 0.05;
-// Sums of frame durations miss whole particles by rounding; this much short still counts.
-constexpr double rounding = 1e-6;
 
 } // namespace
 
@@ -71,7 +69,7 @@ void ParticleSystem::Emit(double seconds) {
             if (burst.time >= from && burst.time < end) Spawn(burst.count, ageAt(burst.time));
         if (rate > 0) {
             double moment = from;
-            while (owed + rate * (end - moment) + rounding >= 1) {
+            while (owed + rate * (end - moment) >= 1) {
                 moment += (1 - owed) / rate;
                 owed = 0;
                 Spawn(1, ageAt(moment));

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 #include "WavFile.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -52,6 +53,14 @@ TEST_F(AudioSources, AClipPlaysForItsLengthUnlessItLoops) {
         EXPECT_EQ(Playing().size(), loop ? 1u : 0u);
         source.Stop();
     }
+}
+
+TEST_F(AudioSources, SoundKeepsRealTimeWhenTheGameIsSlowed) {
+    AudioSource& source = Source("Music");
+    source.Play();
+    platform::Time::SetTimeScale(0);
+    engine.Step(Frames(0.5));
+    EXPECT_NEAR(source.time(), 0.5, 1e-4);
 }
 
 TEST_F(AudioSources, LoopSwitchedOffWhilePlayingEndsAtTheClipsEnd) {

@@ -1,4 +1,5 @@
 #include "platform/particles/ParticleSystem.h"
+#include "platform/Time.h"
 #include "platform/particles/ParticleSimulation.h"
 #include "support/TestEngine.h"
 
@@ -154,6 +155,15 @@ TEST_F(Particles, ClearRemovesTheLiveParticlesButNotTheEmission) {
     EXPECT_FALSE(system.isPlaying());
 }
 
+TEST_F(Particles, PlayingAgainWhileEmittingKeepsTheCycleGoing) {
+    ParticleSystem& system = Emitter([](ParticleSystem& s) { s.bursts = {{0, 5}}; });
+    for (int frame = 0; frame < 10; ++frame) {
+        system.Play();
+        engine.Step();
+    }
+    EXPECT_EQ(system.particleCount(), 5);
+}
+
 TEST_F(Particles, ParticlesLiveInWorldSpaceFromWhereTheyWereEmitted) {
     GameObject* cauldron = GameObject::Create("Cauldron");
     cauldron->localPosition = {3, 1, 0};
@@ -172,6 +182,10 @@ TEST_F(Particles, ParticlesLiveInWorldSpaceFromWhereTheyWereEmitted) {
         EXPECT_LT(particle.position.y, 1);
         EXPECT_NEAR(particle.velocity.y, -5, 1e-3) << "half a second of gravity";
     }
+    platform::Vec3 before = system.particles().front().position;
+    platform::Time::SetTimeScale(0);
+    engine.Step(10);
+    EXPECT_EQ(system.particles().front().position, before) << "particles move in game time";
 }
 
 TEST_F(Particles, DirectionsComeFromTheEnginesSeededRandom) {
