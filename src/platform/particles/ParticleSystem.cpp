@@ -68,13 +68,11 @@ void ParticleSystem::Emit(double seconds) {
         for (const Burst& burst : bursts)
             if (burst.time >= from && burst.time < end) Spawn(burst.count, ageAt(burst.time));
         if (rate > 0) {
-            double moment = from;
-            while (owed + rate * (end - moment) >= 1) {
-                moment += (1 - owed) / rate;
-                owed = 0;
-                Spawn(1, ageAt(moment));
-            }
-            owed += rate * (end - moment);
+            // The k-th particle is due when the owed fraction reaches k; a full system drops it.
+            double total = owed + rate * (end - from);
+            for (double k = 1; k <= total && particleCount() < maxParticles; ++k)
+                Spawn(1, ageAt(from + (k - owed) / rate));
+            owed = total - std::floor(total);
         }
         if (to < cycle) {
             cycleTime = to;

@@ -1,9 +1,10 @@
 #include "platform/audio/AudioClip.h"
-#include "WavFile.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "support/TestEngine.h"
+
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@ std::string ToneOgg() {
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// Writes the file below resources/Sounds and gives its resource path.
+std::string WriteSound(TestEngine& engine, const std::string& file, const std::string& bytes) {
+    engine.WriteFile("resources/Sounds/" + file, bytes);
+    return "Sounds/" + std::filesystem::path(file).stem().string();
 }
 
 TEST(AudioClipLoading, LengthChannelsAndRateComeFromTheHeader) {
@@ -42,9 +49,7 @@ TEST(AudioClipLoading, LengthChannelsAndRateComeFromTheHeader) {
     TestEngine engine;
     for (auto& c : cases) {
         SCOPED_TRACE(c.file);
-        engine.WriteFile(std::string("resources/Sounds/") + c.file, c.bytes);
-        std::string path = "Sounds/" + std::filesystem::path(c.file).stem().string();
-        auto* clip = platform::Resources::Load<AudioClip>(path);
+        auto* clip = platform::Resources::Load<AudioClip>(WriteSound(engine, c.file, c.bytes));
         ASSERT_NE(clip, nullptr) << (engine.lines.empty() ? "" : engine.lines.back());
         EXPECT_NEAR(clip->length, c.length, 1e-9);
         EXPECT_EQ(clip->channels, c.channels);
@@ -78,10 +83,9 @@ TEST(AudioClipLoading, DamagedFilesAreRefusedNamingTheFile) {
     TestEngine engine;
     for (auto& c : cases) {
         SCOPED_TRACE(c.file);
-        engine.WriteFile(std::string("resources/Sounds/") + c.file, c.bytes);
         std::string error;
-        std::string path = "Sounds/" + std::filesystem::path(c.file).stem().string();
-        EXPECT_EQ(engine->resources.LoadAsset(path, &error), nullptr);
+        EXPECT_EQ(engine->resources.LoadAsset(WriteSound(engine, c.file, c.bytes), &error),
+                  nullptr);
         EXPECT_NE(error.find(std::string("content/resources/Sounds/") + c.file), std::string::npos)
             << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
@@ -90,7 +94,7 @@ TEST(AudioClipLoading, DamagedFilesAreRefusedNamingTheFile) {
 
 TEST(AudioClipLoading, ABrokenClipLeavesItsSourceQuiet) {
     TestEngine engine;
-    engine.WriteFile("resources/Sounds/Broken.wav", "RIFF....WAVE");
+    WriteSound(engine, "Broken.wav", "RIFF....WAVE");
     const std::string scene = R"(version: 1
 objects:
   - name: Jukebox
@@ -99,7 +103,8 @@ objects:
 )";
     engine.WriteFile("scenes/Broken.yaml", scene);
     EXPECT_FALSE(engine->scenes.LoadNow("Broken"));
-    EXPECT_TRUE(engine.Logged("content/resources/Sounds/Broken.wav"));
+    EXPECT_TRUE(
+        engine.Logged("error: content/scenes/Broken.yaml:5: content/resources/Sounds/Broken.wav"));
 
     auto* source = platform::GameObject::Create("Jukebox")->AddComponent<platform::AudioSource>();
     for (const char* path : {"Sounds/Broken", "Sounds/Missing"}) {

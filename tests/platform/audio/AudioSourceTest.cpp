@@ -1,11 +1,12 @@
 #include "platform/audio/AudioSource.h"
-#include "WavFile.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "support/TestEngine.h"
+
+#include "WavFile.h"
 
 #include <gtest/gtest.h>
 

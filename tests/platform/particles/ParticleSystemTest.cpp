@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using platform::GameObject;
@@ -62,6 +63,12 @@ TEST_F(Particles, EmissionFollowsRateBurstsAndCycles) {
              s.bursts = {Burst{0, 4}};
          },
          1.1, 12, true},
+        {"a cycle of no duration is kept a few frames long",
+         [](ParticleSystem& s) {
+             s.duration = 0;
+             s.bursts = {Burst{0, 1}};
+         },
+         0.24, 5, true},
         {"one cycle without loop",
          [](ParticleSystem& s) {
              s.loop = false;
@@ -162,6 +169,45 @@ TEST_F(Particles, PlayingAgainWhileEmittingKeepsTheCycleGoing) {
         engine.Step();
     }
     EXPECT_EQ(system.particleCount(), 5);
+}
+
+TEST_F(Particles, ParticlesLeavingMidFrameAreAsOldAsTheMomentTheyLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(ParticleSystem&)> setUp;
+        int frames;
+        std::vector<float> distances; // from the emitter, in order
+    };
+    Case cases[] = {
+        {"a stream of ten a frame",
+         [](ParticleSystem& s) { s.rateOverTime = 600; },
+         1,
+         {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f}},
+        {"a burst of a cycle that began mid-frame",
+         [](ParticleSystem& s) {
+             s.duration = 0.11f;
+             s.bursts = {{0, 1}};
+         },
+         7,
+         {0.4f, 7}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& system = Emitter([&](ParticleSystem& s) {
+            c.setUp(s);
+            s.startSpeed = 60; // a unit a frame
+        });
+        engine.Step(c.frames);
+        std::vector<float> distances;
+        for (auto& particle : system.particles())
+            distances.push_back(particle.position.Length());
+        std::sort(distances.begin(), distances.end());
+        ASSERT_EQ(distances.size(), c.distances.size());
+        for (size_t i = 0; i < distances.size(); ++i)
+            EXPECT_NEAR(distances[i], c.distances[i], 1e-3) << i;
+        GameObject::Destroy(system.gameObject());
+        engine.Step();
+    }
 }
 
 TEST_F(Particles, ParticlesLiveInWorldSpaceFromWhereTheyWereEmitted) {
