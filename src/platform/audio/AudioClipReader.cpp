@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClipReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>

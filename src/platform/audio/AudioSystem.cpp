@@ -5,12 +5,11 @@
 #include "platform/audio/SilentAudioBackend.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform {
 
 AudioSystem::AudioSystem() : output(std::make_unique<SilentAudioBackend>()) {}
-
-AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     output = std::move(backend);

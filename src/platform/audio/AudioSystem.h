@@ -14,7 +14,6 @@ class AudioSource;
 class AudioSystem : public EngineSystem {
 public:
     AudioSystem();
-    ~AudioSystem() override;
 
     // Chosen at start-up, before any source plays; the silent backend until then.
     void SetBackend(std::unique_ptr<AudioBackend> backend);

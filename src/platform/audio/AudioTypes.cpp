@@ -9,26 +9,32 @@
 
 namespace platform {
 
+namespace {
+
+using ClipReader = std::unique_ptr<AudioClip> (*)(std::istream&, std::string&);
+
+// A loader of one sound format whose errors name the file as content errors do.
+Resources::Loader ClipLoader(Engine& engine, ClipReader read) {
+    return [&engine, read](const std::string& file, std::string& error) -> std::unique_ptr<Asset> {
+        std::ifstream in(file, std::ios::binary);
+        std::string problem = "cannot be read";
+        std::unique_ptr<AudioClip> clip = in ? read(in, problem) : nullptr;
+        if (!clip) {
+            error = engine.content.DisplayName(file) + ": " + problem;
+            return nullptr;
+        }
+        clip->file = file;
+        return clip;
+    };
+}
+
+} // namespace
+
 void RegisterAudioTypes(Engine& engine) {
     engine.types.Register<AudioSource>("AudioSource");
     engine.types.Register<ParticleSystem>("ParticleSystem");
-
-    auto clipLoader = [&engine](auto read) {
-        return
-            [&engine, read](const std::string& file, std::string& error) -> std::unique_ptr<Asset> {
-                std::ifstream in(file, std::ios::binary);
-                std::string problem = "cannot be read";
-                std::unique_ptr<AudioClip> clip = in ? read(in, problem) : nullptr;
-                if (!clip) {
-                    error = engine.content.DisplayName(file) + ": " + problem;
-                    return nullptr;
-                }
-                clip->file = file;
-                return clip;
-            };
-    };
-    engine.resources.AddLoader(".wav", clipLoader(&AudioClipReader::Wav));
-    engine.resources.AddLoader(".ogg", clipLoader(&AudioClipReader::OggVorbis));
+    engine.resources.AddLoader(".wav", ClipLoader(engine, &AudioClipReader::Wav));
+    engine.resources.AddLoader(".ogg", ClipLoader(engine, &AudioClipReader::OggVorbis));
 }
 
 } // namespace platform
