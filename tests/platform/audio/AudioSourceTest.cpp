@@ -26,7 +26,6 @@ constexpr int Frames(double seconds) {
 class AudioSources : public ::testing::Test {
 protected:
     AudioSources() { clip.length = 1; }
-    ~AudioSources() override { AudioListener::SetPause(false); }
 
     AudioSource& Source(const std::string& name) {
         auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
