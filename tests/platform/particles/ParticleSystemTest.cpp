@@ -234,6 +234,33 @@ TEST_F(Particles, ParticlesLiveInWorldSpaceFromWhereTheyWereEmitted) {
     EXPECT_EQ(system.particles().front().position, before) << "particles move in game time";
 }
 
+TEST_F(Particles, ParticlesLeaveFromWhereAnAnimatorHasJustMovedTheEmitter) {
+    engine.WriteFile("resources/Animations/Aside.yaml", R"(version: 1
+asset:
+  type: AnimationClip
+  length: 1
+  curves:
+    - {property: position.x, keys: [{time: 0, value: 6}]}
+)");
+    engine.WriteFile("resources/Animations/Wand.yaml", R"(version: 1
+asset:
+  type: AnimatorController
+  states:
+    - {name: Aside, clip: Animations/Aside}
+)");
+    engine.LoadScene("Stage", R"(version: 1
+objects:
+  - name: Wand
+    components:
+      - {type: Animator, controller: Animations/Wand}
+      - {type: ParticleSystem, rateOverTime: 0, startSpeed: 0, bursts: [{time: 0, count: 1}]}
+)");
+    engine.Step();
+    auto* system = GameObject::FindInScenes("Wand")->GetComponent<ParticleSystem>();
+    ASSERT_EQ(system->particleCount(), 1);
+    EXPECT_EQ(system->particles().front().position.x, 6);
+}
+
 TEST_F(Particles, DirectionsComeFromTheEnginesSeededRandom) {
     auto run = [] {
         TestEngine engine;
