@@ -1,0 +1,47 @@
+// Base of the 2D trigger shapes: placed with its object's world transform and reported by
+// Physics2D while the collider is enabled on an active object.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/TypeInfo.h"
+#include "platform/Vec2.h"
+#include "platform/physics/WorldShape.h"
+
+#include <cstdint>
+
+namespace platform {
+
+class Rigidbody2D;
+
+class Collider2D : public Behaviour {
+public:
+    // Contacts are reported for pairs where at least one of the two is a trigger.
+    bool isTrigger = false;
+    // The shape's centre in the object's own units.
+    Vec2 offset{};
+
+    // The shape where the object stands now, in world units.
+    virtual WorldShape Placed() const = 0;
+    // The body the collider moves with: on its own object or the nearest parent.
+    Rigidbody2D* attachedRigidbody() const;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("isTrigger", &Collider2D::isTrigger);
+        type.Field("offset", &Collider2D::offset);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class Physics2D;
+
+    int slot = -1;
+    // Orders contacts the same way on every run, unlike addresses.
+    std::uint32_t serial = 0;
+};
+
+} // namespace platform
