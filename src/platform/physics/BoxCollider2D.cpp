@@ -4,10 +4,9 @@ namespace platform {
 
 // Boxes turn with the object and stretch with its scale; a parent's skew is not followed.
 WorldShape BoxCollider2D::Placed() const {
-    const GameObject& object = *gameObject();
-    Vec3 scale = object.lossyScale();
-    return WorldShape::Box(object.TransformPoint(offset).xy(), object.rotation(),
-                           Vec2{size.x * scale.x, size.y * scale.y} * 0.5f);
+    Frame frame = WorldFrame();
+    return WorldShape::Box(frame.center, frame.axis,
+                           Vec2{size.x * frame.scale.x, size.y * frame.scale.y} * 0.5f);
 }
 
 } // namespace platform

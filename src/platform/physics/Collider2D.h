@@ -32,6 +32,15 @@ public:
     }
 
 protected:
+    // Where the shape's centre lands in the world, with the object's world turn (as a unit
+    // vector) and scale.
+    struct Frame {
+        Vec2 center;
+        Vec2 axis;
+        Vec2 scale;
+    };
+    Frame WorldFrame() const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -42,6 +51,10 @@ private:
     int slot = -1;
     // Orders contacts the same way on every run, unlike addresses.
     std::uint32_t serial = 0;
+    // The turn of the last placing: most colliders keep theirs, and a sine and cosine at every
+    // step is a good part of placing one.
+    mutable float turnDegrees = 0;
+    mutable Vec2 turnAxis{1, 0};
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -47,14 +48,20 @@ void Physics2D::EndContactsOf(Collider2D& collider) {
         Report(contact, false);
 }
 
+// Proxies stand at their colliders' slots, those off the world included, so the sweep order
+// (a list of slots) stays whole whenever the number of colliders is unchanged.
 void Physics2D::PlaceColliders() {
-    proxies.clear();
-    for (Collider2D* collider : colliders) {
+    proxies.resize(colliders.size());
+    for (size_t slot = 0; slot < colliders.size(); ++slot) {
+        Collider2D* collider = colliders[slot];
         Rigidbody2D* body = collider->attachedRigidbody();
-        if (body && !body->simulated) continue;
-        WorldShape shape = collider->Placed();
-        proxies.push_back({collider, body, body && body->bodyType != Rigidbody2D::BodyType::Static,
-                           shape, shape.bounds()});
+        proxies[slot] = {collider->Placed(),
+                         collider,
+                         body,
+                         collider->serial,
+                         !body || body->simulated,
+                         body && body->bodyType != Rigidbody2D::BodyType::Static,
+                         collider->isTrigger};
     }
 }
 
@@ -62,52 +69,107 @@ bool Physics2D::MayTouch(const Proxy& a, const Proxy& b) {
     if (!a.moves && !b.moves) return false;
     // Colliders of one body move together and never touch each other.
     if (a.body == b.body) return false;
-    return a.collider->isTrigger || b.collider->isTrigger;
+    return a.trigger || b.trigger;
 }
 
-// Sort and sweep along x: only boxes whose x ranges overlap are compared.
+// Sort and sweep along x: only shapes whose bounds overlap are compared. Colliders off the
+// world get empty bounds, so they sort last and meet nothing.
 void Physics2D::FindPairs() {
-    std::sort(proxies.begin(), proxies.end(),
-              [](const Proxy& a, const Proxy& b) { return a.bounds.min.x < b.bounds.min.x; });
-    pairs.clear();
-    for (size_t i = 0; i < proxies.size(); ++i) {
-        const Proxy& a = proxies[i];
-        for (size_t j = i + 1; j < proxies.size() && proxies[j].bounds.min.x <= a.bounds.max.x;
-             ++j) {
-            const Proxy& b = proxies[j];
-            if (b.bounds.min.y > a.bounds.max.y || a.bounds.min.y > b.bounds.max.y) continue;
-            if (!MayTouch(a, b) || !a.shape.Overlaps(b.shape)) continue;
-            bool aFirst = a.collider->serial < b.collider->serial;
-            Collider2D* first = aFirst ? a.collider : b.collider;
-            Collider2D* second = aFirst ? b.collider : a.collider;
-            pairs.push_back({KeyOf(first->serial, second->serial), first, second});
+    if (sweep.size() != proxies.size()) {
+        sweep.resize(proxies.size());
+        for (size_t slot = 0; slot < sweep.size(); ++slot)
+            sweep[slot].slot = static_cast<std::uint32_t>(slot);
+    }
+    constexpr float far = std::numeric_limits<float>::infinity();
+    for (SweepEntry& entry : sweep) {
+        const Proxy& proxy = proxies[entry.slot];
+        entry.bounds =
+            proxy.inWorld ? proxy.shape.bounds() : WorldShape::Bounds{{far, far}, {-far, -far}};
+    }
+    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
+        return a.bounds.min.x < b.bounds.min.x;
+    });
+    // Candidates are written down without a branch on y, as which way a pair misses is
+    // unpredictable: each is written, and kept only if the count moves on.
+    const SweepEntry* entries = sweep.data();
+    const std::uint32_t count = static_cast<std::uint32_t>(sweep.size());
+    size_t found = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const WorldShape::Bounds box = entries[i].bounds;
+        std::uint32_t end = i + 1;
+        while (end < count && entries[end].bounds.min.x <= box.max.x)
+            ++end;
+        if (candidates.size() < found + (end - i)) candidates.resize(2 * (found + (end - i)));
+        for (std::uint32_t j = i + 1; j < end; ++j) {
+            candidates[found] = {entries[i].slot, entries[j].slot};
+            found +=
+                (entries[j].bounds.min.y <= box.max.y) & (box.min.y <= entries[j].bounds.max.y);
         }
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const Pair& a, const Pair& b) { return a.key < b.key; });
+    IndexContacts();
+    begun.clear();
+    for (size_t c = 0; c < found; ++c) {
+        auto [slotA, slotB] = candidates[c];
+        const Proxy& a = proxies[slotA];
+        const Proxy& b = proxies[slotB];
+        if (!MayTouch(a, b) || !a.shape.Overlaps(b.shape)) continue;
+        const Proxy& first = a.serial < b.serial ? a : b;
+        const Proxy& second = a.serial < b.serial ? b : a;
+        std::uint64_t key = KeyOf(first.serial, second.serial);
+        if (Contact* known = Known(key))
+            known->touching = true;
+        else
+            begun.push_back({key, first.collider, second.collider});
+    }
+}
+
+std::size_t Physics2D::TablePlace(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & (tableKeys.size() - 1);
+}
+
+void Physics2D::IndexContacts() {
+    std::size_t size = 16;
+    while (size < contacts.size() * 2)
+        size *= 2;
+    tableKeys.assign(size, 0);
+    tableContacts.resize(size);
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        std::size_t place = TablePlace(contacts[i].key);
+        while (tableKeys[place] != 0)
+            place = (place + 1) & (size - 1);
+        tableKeys[place] = contacts[i].key;
+        tableContacts[place] = static_cast<std::uint32_t>(i);
+    }
+}
+
+Physics2D::Contact* Physics2D::Known(std::uint64_t key) {
+    for (std::size_t place = TablePlace(key); tableKeys[place] != 0;
+         place = (place + 1) & (tableKeys.size() - 1))
+        if (tableKeys[place] == key) return &contacts[tableContacts[place]];
+    return nullptr;
 }
 
 void Physics2D::FixedStep() {
     PlaceColliders();
     FindPairs();
-    // Both lists are in key order: one merge tells the contacts that end, go on and begin.
-    std::vector<Contact> ended;
-    std::vector<Contact> begun;
-    kept.clear();
-    size_t old = 0;
-    for (const Pair& pair : pairs) {
-        for (; old < contacts.size() && contacts[old].key < pair.key; ++old)
-            ended.push_back(std::move(contacts[old]));
-        if (old < contacts.size() && contacts[old].key == pair.key) {
-            kept.push_back(std::move(contacts[old++]));
+    // Contacts found again go on, the others end; those that begin are merged in key order.
+    std::sort(begun.begin(), begun.end(),
+              [](const Contact& a, const Contact& b) { return a.key < b.key; });
+    ended.clear();
+    merged.clear();
+    auto next = begun.begin();
+    for (Contact& contact : contacts) {
+        if (!contact.touching) {
+            ended.push_back(std::move(contact));
             continue;
         }
-        begun.push_back({pair.key, pair.first, pair.second});
-        kept.push_back(begun.back());
+        for (; next != begun.end() && next->key < contact.key; ++next)
+            merged.push_back(*next);
+        contact.touching = false;
+        merged.push_back(std::move(contact));
     }
-    for (; old < contacts.size(); ++old)
-        ended.push_back(std::move(contacts[old]));
-    contacts.swap(kept);
+    merged.insert(merged.end(), next, begun.end());
+    contacts.swap(merged);
     // The lists are final before any callback runs, so callbacks may switch colliders freely;
     // what they change is seen at the next step.
     for (const Contact& contact : ended)
@@ -146,6 +208,7 @@ std::vector<RaycastHit2D> Physics2D::Hits(Vec2 origin, Vec2 direction, float dis
     };
     std::vector<Ranked> ranked;
     for (const Proxy& proxy : proxies) {
+        if (!proxy.inWorld) continue;
         std::optional<float> entry = proxy.shape.RayEntry(origin, direction);
         if (!entry || *entry > distance) continue;
         ranked.push_back({{proxy.collider, origin + direction * *entry, *entry},

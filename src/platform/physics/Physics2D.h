@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -33,24 +34,28 @@ public:
 private:
     friend class Collider2D;
 
-    // A collider that takes part this step, as it is placed now.
+    // A registered collider as it is placed now.
     struct Proxy {
+        WorldShape shape;
         Collider2D* collider;
         Rigidbody2D* body;
+        std::uint32_t serial;
+        // Not on a body that is switched off.
+        bool inWorld;
         // On a simulated body that is not static: able to start contacts.
         bool moves;
-        WorldShape shape;
-        WorldShape::Bounds bounds;
+        bool trigger;
     };
-    struct Pair {
-        std::uint64_t key;
-        Collider2D* first;
-        Collider2D* second;
+    struct SweepEntry {
+        WorldShape::Bounds bounds;
+        std::uint32_t slot;
     };
     struct Contact {
         std::uint64_t key;
         Ref<Collider2D> first;
         Ref<Collider2D> second;
+        // Found again in this step.
+        bool touching = false;
     };
 
     void Add(Collider2D& collider);
@@ -59,6 +64,9 @@ private:
 
     void PlaceColliders();
     void FindPairs();
+    std::size_t TablePlace(std::uint64_t key) const;
+    void IndexContacts();
+    Contact* Known(std::uint64_t key);
     std::vector<RaycastHit2D> Hits(Vec2 origin, Vec2 direction, float distance);
     static bool MayTouch(const Proxy& a, const Proxy& b);
     static void Report(const Contact& contact, bool begin);
@@ -68,9 +76,20 @@ private:
     std::uint32_t nextSerial = 1;
     // Reused from step to step so a step does not allocate.
     std::vector<Proxy> proxies;
-    std::vector<Pair> pairs;
+    // The collider slots in order along x, kept from the last step: things move little between
+    // steps, so the sort finds them nearly in order.
+    std::vector<SweepEntry> sweep;
+    // Slots of the pairs whose bounds overlap; only grows.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
+    std::vector<Contact> begun;
+    std::vector<Contact> ended;
+    std::vector<Contact> merged;
+    // In key order, so that a step finds a pair's contact quickly and reports in a fixed order.
     std::vector<Contact> contacts;
-    std::vector<Contact> kept;
+    // An open-addressed table of the contacts by key, made anew each step: a pair's contact is
+    // one or two probes away. An empty place holds key 0, which no pair has.
+    std::vector<std::uint64_t> tableKeys;
+    std::vector<std::uint32_t> tableContacts;
 };
 
 } // namespace platform

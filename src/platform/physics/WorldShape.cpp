@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace platform {
 
@@ -23,12 +22,18 @@ float ShadowRadius(const WorldShape& box, Vec2 onAxis) {
            box.half.y * std::abs(Dot(Perpendicular(box.axis), onAxis));
 }
 
+// Separated along one of the four box axes, or overlapping. In 2D the turn between the boxes
+// is all it takes: how much b's x runs along a's x, and along a's y.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    Vec2 aY = Perpendicular(a.axis);
+    Vec2 bY = Perpendicular(b.axis);
+    float along = std::abs(Dot(a.axis, b.axis));
+    float across = std::abs(Dot(a.axis, bY));
     Vec2 between = b.center - a.center;
-    for (Vec2 axis : {a.axis, Perpendicular(a.axis), b.axis, Perpendicular(b.axis)})
-        if (std::abs(Dot(between, axis)) >= ShadowRadius(a, axis) + ShadowRadius(b, axis))
-            return false;
-    return true;
+    return std::abs(Dot(between, a.axis)) < a.half.x + b.half.x * along + b.half.y * across &&
+           std::abs(Dot(between, aY)) < a.half.y + b.half.x * across + b.half.y * along &&
+           std::abs(Dot(between, b.axis)) < b.half.x + a.half.x * along + a.half.y * across &&
+           std::abs(Dot(between, bY)) < b.half.y + a.half.x * across + a.half.y * along;
 }
 
 // The square of the distance from a point in the box's own frame to the box.
@@ -68,12 +73,8 @@ std::optional<float> RayEntryCircle(Vec2 fromCenter, Vec2 direction, float radiu
 
 } // namespace
 
-WorldShape WorldShape::Box(Vec2 center, float degrees, Vec2 halfSize) {
-    float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    return {Kind::Box,
-            center,
-            {std::cos(radians), std::sin(radians)},
-            {std::abs(halfSize.x), std::abs(halfSize.y)}};
+WorldShape WorldShape::Box(Vec2 center, Vec2 axis, Vec2 halfSize) {
+    return {Kind::Box, center, axis, {std::abs(halfSize.x), std::abs(halfSize.y)}};
 }
 
 WorldShape WorldShape::Circle(Vec2 center, float radius) {

@@ -15,7 +15,8 @@ struct WorldShape {
         Vec2 max;
     };
 
-    static WorldShape Box(Vec2 center, float degrees, Vec2 halfSize);
+    // The axis is the box's own x direction, of unit length.
+    static WorldShape Box(Vec2 center, Vec2 axis, Vec2 halfSize);
     static WorldShape Circle(Vec2 center, float radius);
 
     Bounds bounds() const;

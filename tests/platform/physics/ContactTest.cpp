@@ -165,6 +165,8 @@ TEST_F(Contacts, BeginWhileShapesOverlapAndEndWhenApart) {
         {"box turned by its parent", Box().FrameTurned(45), Box().At(1.2f, 0), true},
         {"turned boxes apart though their bounds overlap", Box().Turned(45),
          Box().At(1.1f, 1.1f).Turned(45), false},
+        {"box apart along the turned box's own axis only", Box(), Box().At(1.2f, 1.2f).Turned(45),
+         false},
         {"parent's turn carries the offset", Box().Offset(2, 0).FrameTurned(90), Box().At(0, 2.9f),
          true},
         {"scaled box reaches", Box().Scaled(3, 1), Box().At(1.9f, 0), true},
