@@ -35,12 +35,12 @@ void Collider2D::OnEnable() {
 
 // Contacts of a collider switched off end with end events at the next fixed step.
 void Collider2D::OnDisable() {
-    if (auto* physics = Engine::Current().GetSystem<Physics2D>()) physics->Remove(*this);
+    Engine::Current().System<Physics2D>().Remove(*this);
 }
 
 // A destroyed collider cannot wait for the next step: its contacts end now.
 void Collider2D::OnDestroy() {
-    if (auto* physics = Engine::Current().GetSystem<Physics2D>()) physics->EndContactsOf(*this);
+    Engine::Current().System<Physics2D>().EndContactsOf(*this);
 }
 
 } // namespace platform

@@ -93,6 +93,15 @@ public:
     // One fixed step per frame.
     void Step(int frames = 1) { engine.Step(frames, platform::Clock::fixedStep); }
 
+    // Destroys what the case placed, so the next case starts from an empty world.
+    void Clear() {
+        for (auto& frame : placed)
+            Object::Destroy(frame.Get());
+        placed.clear();
+        Step();
+        journal.clear();
+    }
+
     // Takes the journal so far, leaving it empty.
     Journal Heard() { return std::exchange(journal, {}); }
 
@@ -105,6 +114,7 @@ public:
 
     GameObject* Place(const std::string& name, const Placement& at, GameObject* parent = nullptr) {
         GameObject* frame = GameObject::Create(name + "Frame", parent);
+        placed.emplace_back(frame);
         frame->localRotation = at.frameRotation;
         frame->localScale = {at.frameScale.x, at.frameScale.y, 1};
         GameObject* object = GameObject::Create(name, frame);
@@ -136,6 +146,7 @@ public:
 
     Journal journal;
     TestEngine engine;
+    std::vector<platform::Ref<GameObject>> placed;
     GameObject* a = nullptr;
     GameObject* b = nullptr;
 };
@@ -186,10 +197,7 @@ TEST_F(Contacts, BeginWhileShapesOverlapAndEndWhenApart) {
         b->localPosition = {50, 0, 0};
         Step();
         EXPECT_EQ(Heard(), c.touching ? bothEnd : Journal{});
-        Object::Destroy(a->parent());
-        Object::Destroy(b->parent());
-        Step();
-        Heard();
+        Clear();
     }
 }
 
@@ -228,10 +236,7 @@ TEST_F(Contacts, PairNeedsAMovingBodyAndATrigger) {
         }
         Step();
         EXPECT_EQ(Heard(), c.touching ? bothBegin : Journal{});
-        for (GameObject* object : objects)
-            Object::Destroy(object->parent());
-        Step();
-        Heard();
+        Clear();
     }
 }
 
@@ -284,10 +289,7 @@ TEST_F(Contacts, SwitchingOffEndsTheContactAndSwitchingOnBeginsItAgain) {
             Step();
             EXPECT_EQ(Heard(), bothBegin);
         }
-        Object::Destroy(a->parent());
-        Object::Destroy(b->parent());
-        Step();
-        Heard();
+        Clear();
     }
 }
 
@@ -334,10 +336,7 @@ TEST_F(Contacts, BeginCallbacksMayChangeTheWorld) {
         EXPECT_EQ(Heard(), c.firstFrame);
         Step();
         EXPECT_EQ(Heard(), c.secondFrame);
-        Object::Destroy(a->parent());
-        Object::Destroy(b->parent());
-        Step();
-        Heard();
+        Clear();
     }
     EXPECT_TRUE(engine.Logged("OnTriggerEnter2D failed in")) << engine.lines.back();
     EXPECT_TRUE(engine.Logged("spilt"));
