@@ -9,8 +9,8 @@
 
 namespace platform {
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return gameObject()->GetComponentInParent<Rigidbody2D>();
+void Collider2D::FindBody() {
+    body = GetComponent<Rigidbody2D>();
 }
 
 // The offset turns and scales with the object, as TransformPoint would place it, reusing the one
@@ -30,6 +30,7 @@ Collider2D::Frame Collider2D::WorldFrame() const {
 }
 
 void Collider2D::OnEnable() {
+    FindBody();
     Engine::Current().System<Physics2D>().Add(*this);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Behaviour.h"
+#include "platform/Ref.h"
 #include "platform/TypeInfo.h"
 #include "platform/Vec2.h"
 #include "platform/physics/WorldShape.h"
@@ -22,8 +23,8 @@ public:
 
     // The shape where the object stands now, in world units.
     virtual WorldShape Placed() const = 0;
-    // The body the collider moves with: on its own object or the nearest parent.
-    Rigidbody2D* attachedRigidbody() const;
+    // The body on the collider's own object, if any.
+    Rigidbody2D* attachedRigidbody() const { return body.Get(); }
 
     template <class T>
     static void Describe(TypeInfo<T>& type) {
@@ -47,7 +48,13 @@ protected:
 
 private:
     friend class Physics2D;
+    friend class Rigidbody2D;
 
+    // Looked up when the collider is switched on and when a body joins the object, not at
+    // every step: a lookup tries each component of the object.
+    void FindBody();
+
+    Ref<Rigidbody2D> body;
     int slot = -1;
     // Orders contacts the same way on every run, unlike addresses.
     std::uint32_t serial = 0;

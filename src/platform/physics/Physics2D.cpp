@@ -38,13 +38,13 @@ void Physics2D::Remove(Collider2D& collider) {
 
 void Physics2D::EndContactsOf(Collider2D& collider) {
     Remove(collider);
-    std::vector<Contact> ended;
+    std::vector<Contact> gone;
     std::erase_if(contacts, [&](Contact& contact) {
         if (contact.first != &collider && contact.second != &collider) return false;
-        ended.push_back(std::move(contact));
+        gone.push_back(std::move(contact));
         return true;
     });
-    for (const Contact& contact : ended)
+    for (const Contact& contact : gone)
         Report(contact, false);
 }
 
@@ -183,13 +183,13 @@ void Physics2D::Report(const Contact& contact, bool begin) {
     if (contact.first && contact.second) Deliver(*contact.second, *contact.first, begin);
 }
 
-// Objects waiting to be destroyed hear of no more contacts.
+// Objects waiting to be destroyed hear of no more contacts. Callbacks may add components, so
+// the list is walked by index; nothing is freed before the end of the frame.
 void Physics2D::Deliver(Collider2D& receiver, Collider2D& other, bool begin) {
     GameObject& object = *receiver.gameObject();
     if (object.IsDestroyPending()) return;
-    Ref<Collider2D> otherAlive{&other};
     auto& components = object.components();
-    for (size_t i = 0; i < components.size() && otherAlive; ++i) {
+    for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
         if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
         if (begin)

@@ -1,5 +1,5 @@
-// Makes its object's colliders, and those of its children, take part in contacts. There is no
-// gravity and no collision response: the game only uses triggers.
+// Makes the colliders on its object take part in contacts. There is no gravity and no collision
+// response: the game only uses triggers.
 #pragma once
 
 #include "platform/Component.h"
@@ -25,6 +25,10 @@ public:
         type.Field("bodyType", &Rigidbody2D::bodyType);
         type.Field("simulated", &Rigidbody2D::simulated);
     }
+
+protected:
+    // A body added to an active object tells the colliders already there.
+    void RefreshState() override;
 };
 
 template <>

@@ -224,13 +224,12 @@ TEST_F(Contacts, PairNeedsAMovingBodyAndATrigger) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameObject* objects[2];
         for (int i = 0; i < 2; ++i) {
             const Side& side = i == 0 ? c.a : c.b;
-            objects[i] = Place(i == 0 ? "A" : "B", Box().At(i * 0.5f, 0));
-            objects[i]->GetComponent<Collider2D>()->isTrigger = side.trigger;
+            GameObject* object = Place(i == 0 ? "A" : "B", Box().At(i * 0.5f, 0));
+            object->GetComponent<Collider2D>()->isTrigger = side.trigger;
             if (side.body == None) continue;
-            auto* body = objects[i]->AddComponent<Rigidbody2D>();
+            auto* body = object->AddComponent<Rigidbody2D>();
             body->simulated = side.body != NotSimulated;
             if (side.body == Static) body->bodyType = BodyType::Static;
         }
@@ -241,13 +240,45 @@ TEST_F(Contacts, PairNeedsAMovingBodyAndATrigger) {
 }
 
 TEST_F(Contacts, CollidersOfOneBodyOnlyTouchOthers) {
-    GameObject* body = GameObject::Create("Body");
-    body->AddComponent<Rigidbody2D>();
-    Place("A", Box(), body)->GetComponent<Collider2D>()->isTrigger = true;
-    Place("B", Box().At(0.5f, 0), body);
-    Place("C", Box().At(-0.5f, 0));
+    GameObject* a = Place("A", Box());
+    a->GetComponent<Collider2D>()->isTrigger = true;
+    a->AddComponent<CircleCollider2D>()->isTrigger = true;
+    a->AddComponent<Rigidbody2D>();
+    Place("B", Box().At(0.5f, 0));
     Step();
-    EXPECT_EQ(Heard(), (Journal{"A+C", "C+A"}));
+    EXPECT_EQ(Heard(), (Journal{"A+B", "B+A", "A+B", "B+A"}))
+        << "each of A's colliders touches B, not the other";
+}
+
+TEST_F(Contacts, BodyOnlyCarriesCollidersOfItsOwnObject) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& a)> addBody;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"added after the collider", [](GameObject& a) { a.AddComponent<Rigidbody2D>(); }, true},
+        {"added while the object is off",
+         [](GameObject& a) {
+             a.SetActive(false);
+             a.AddComponent<Rigidbody2D>();
+             a.SetActive(true);
+         },
+         true},
+        {"on the parent", [](GameObject& a) { a.parent()->AddComponent<Rigidbody2D>(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* a = Place("A", Box());
+        a->GetComponent<Collider2D>()->isTrigger = true;
+        Place("B", Box().At(0.5f, 0));
+        Step();
+        ASSERT_EQ(Heard(), Journal{});
+        c.addBody(*a);
+        Step();
+        EXPECT_EQ(Heard(), c.touching ? bothBegin : Journal{});
+        Clear();
+    }
 }
 
 TEST_F(Contacts, SwitchingOffEndsTheContactAndSwitchingOnBeginsItAgain) {
