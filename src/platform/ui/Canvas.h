@@ -1,4 +1,5 @@
 // A root of UI drawing: its sorting order decides which canvas is drawn (and hit) on top.
+// A canvas with no canvas above it covers the main camera's view (see RectLayout).
 #pragma once
 
 #include "platform/Behaviour.h"
@@ -8,9 +9,14 @@ namespace platform {
 class Canvas : public Behaviour {
 public:
     int sortingOrder = 0;
-    // A nested canvas that overrides sorting forms its own layer; otherwise it draws with its parent.
+    // A nested canvas that overrides sorting forms its own layer; otherwise it draws with its
+    // parent.
     bool overrideSorting = false;
+    // How far in front of the camera a root canvas stands, in world units.
     float planeDistance = 100;
+
+    // No enabled canvas above it.
+    bool isRootCanvas() const;
 
     template <class T>
     static void Describe(TypeInfo<T>& type) {
@@ -18,6 +24,10 @@ public:
         type.Field("overrideSorting", &Canvas::overrideSorting);
         type.Field("planeDistance", &Canvas::planeDistance);
     }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace platform

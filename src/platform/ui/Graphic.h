@@ -1,4 +1,4 @@
-// Base of the drawn widgets: colour and whether the widget takes touches.
+// Base of the drawn widgets: colour and whether the widget takes touches. One per object.
 #pragma once
 
 #include "platform/Behaviour.h"
@@ -16,6 +16,10 @@ public:
         type.Field("color", &Graphic::color);
         type.Field("raycastTarget", &Graphic::raycastTarget);
     }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace platform

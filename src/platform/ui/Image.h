@@ -1,11 +1,15 @@
 // A picture widget: picture, colour, fill amount for progress bars, keep-aspect.
+// Without a picture (none set, or one that could not be read) it draws nothing, but it still
+// takes touches when it is a raycast target.
 #pragma once
 
+#include "platform/EnumTraits.h"
 #include "platform/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -17,7 +21,8 @@ public:
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::Simple;
 
-    float fillAmount() const { return fill; }
+    // Content may hold any number; what is shown is always within 0..1.
+    float fillAmount() const { return std::clamp(fill, 0.0f, 1.0f); }
     void SetFillAmount(float value) { fill = std::clamp(value, 0.0f, 1.0f); }
 
     template <class T>
@@ -27,10 +32,21 @@ public:
         type.Field("preserveAspect", &Image::preserveAspect);
         type.Field("fillMethod", &Image::fillMethod);
         type.Field("fillAmount", &Image::fill);
+        type.Operation("SetFillAmount", &Image::SetFillAmount);
     }
 
 private:
     float fill = 1;
+};
+
+template <>
+struct EnumTraits<Image::FillMethod> {
+    static constexpr bool named = true;
+    static constexpr std::pair<const char*, Image::FillMethod> names[] = {
+        {"Simple", Image::FillMethod::Simple},
+        {"Horizontal", Image::FillMethod::Horizontal},
+        {"Vertical", Image::FillMethod::Vertical},
+        {"Radial", Image::FillMethod::Radial}};
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/Asset.h"
+#include "platform/FieldCodec.h"
+#include "platform/Ref.h"
 #include "platform/Vec2.h"
 
 #include <string>
@@ -13,6 +15,14 @@ public:
     // The file it was read from, for the renderer.
     std::string file;
     Vec2 size{100, 100};
+};
+
+// A picture that cannot be read leaves the field empty and logs why, rather than failing the
+// whole file: the object then shows nothing.
+template <>
+struct FieldCodec<Ref<Picture>> {
+    static void Load(const YAML::Node& node, Ref<Picture>& value, LoadContext& context);
+    static void Copy(const Ref<Picture>& from, Ref<Picture>& to, const CopyContext&) { to = from; }
 };
 
 } // namespace platform

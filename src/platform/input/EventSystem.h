@@ -1,0 +1,36 @@
+// A scene's settings for pointer events and the interface's selected object. Pointer events
+// reach their handlers without one too, with the default drag threshold and no selection.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+
+namespace platform {
+
+class EventSystem : public Behaviour {
+public:
+    static constexpr int defaultDragThreshold = 10;
+
+    // How far, in screen pixels, a press must move before it becomes a drag.
+    int pixelDragThreshold = defaultDragThreshold;
+
+    // The most recently enabled one, or null.
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const { return selected.Get(); }
+    void SetSelectedGameObject(GameObject* object) { selected = object; }
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<GameObject> selected;
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/input/GraphicRaycaster.h"
+
+#include "platform/ui/CameraView.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/EnabledList.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+struct Search {
+    Vec3 world;
+    std::vector<RaycastResult>& hits;
+};
+
+// The point, given in the parent's space, in the object's own space; false when the object is
+// scaled flat and so covers nothing.
+bool ToLocal(const GameObject& object, Vec2& point) {
+    Vec3 scale = object.localScale;
+    if (scale.x == 0 || scale.y == 0) return false;
+    Vec2 offset = point - object.localPosition.xy();
+    if (object.localRotation != 0) {
+        float radians = -object.localRotation * std::numbers::pi_v<float> / 180.0f;
+        float c = std::cos(radians);
+        float s = std::sin(radians);
+        offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
+    }
+    point = {offset.x / scale.x, offset.y / scale.y};
+    return true;
+}
+
+void Visit(const GameObject& object, Vec2 point, const Rect& parentRect, bool top, Search& search) {
+    if (!object.activeInHierarchy()) return;
+    RectTransform* rect = object.rect();
+    if (!top && rect && rect->widgets.canvas) return;
+    if (!ToLocal(object, point)) return;
+    Rect own;
+    if (rect) {
+        own = rect->LocalRect(parentRect);
+        Graphic* graphic = rect->widgets.graphic;
+        if (graphic && graphic->raycastTarget && own.Contains(point))
+            search.hits.push_back({const_cast<GameObject*>(&object), search.world});
+    }
+    for (auto& child : object.children())
+        Visit(*child, point, own, false, search);
+}
+
+} // namespace
+
+void GraphicRaycaster::Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits) const {
+    const GameObject& canvas = *gameObject();
+    if (!canvas.rect() || !canvas.rect()->widgets.canvas) return;
+    const GameObject* parent = canvas.parent();
+    Vec2 point = (parent ? parent->InverseTransformPoint(worldPoint) : worldPoint).xy();
+    Rect parentRect = parent ? RectLayout::LocalRect(*parent) : Rect{};
+    Search search{worldPoint, hits};
+    Visit(canvas, point, parentRect, true, search);
+}
+
+std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
+    Vec3 world = CameraView::Main().ScreenToWorld(screenPoint);
+    std::vector<RaycastResult> hits;
+    for (GraphicRaycaster* raycaster : EnabledList<GraphicRaycaster>::Of().items())
+        raycaster->Raycast(world, hits);
+    if (hits.size() < 2) return hits;
+    std::vector<std::pair<DrawOrder::Key, RaycastResult>> ordered;
+    ordered.reserve(hits.size());
+    for (auto& hit : hits)
+        ordered.emplace_back(DrawOrder::Of(*hit.gameObject), hit);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < hits.size(); ++i)
+        hits[i] = ordered[i].second;
+    return hits;
+}
+
+void GraphicRaycaster::OnEnable() {
+    EnabledList<GraphicRaycaster>::Of().Add(*this);
+}
+
+void GraphicRaycaster::OnDisable() {
+    EnabledList<GraphicRaycaster>::Of().Remove(*this);
+}
+
+} // namespace platform

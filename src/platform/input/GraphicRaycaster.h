@@ -1,0 +1,29 @@
+// The hit tester of a canvas: finds the widgets under a point among the canvas's graphics that
+// are raycast targets, enabled, on active objects, and whose rectangle holds the point. The
+// widgets of a nested canvas belong to that canvas and need its own raycaster.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Vec2.h"
+#include "platform/input/RaycastResult.h"
+
+#include <vector>
+
+namespace platform {
+
+class GraphicRaycaster : public Behaviour {
+public:
+    // Adds this canvas's hits at the world point, in no particular order.
+    void Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits) const;
+    // The hits of every enabled raycaster at the screen point, top-most first.
+    static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
+
+    template <class T>
+    static void Describe(TypeInfo<T>&) {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// Turns fed pointer and key events into each frame's input state, and delivers the pointer's
+// events to handlers. Backends, tests and scripted play feed it at any time; a frame takes the
+// events queued before it began, up to the pointer's second change between up and down, so a
+// press and its release never share a frame and polling sees both.
+#pragma once
+
+#include "platform/EngineSystem.h"
+#include "platform/Vec2.h"
+#include "platform/input/PointerDispatcher.h"
+
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+class InputSystem : public EngineSystem {
+public:
+    struct PointerState {
+        bool wentDown = false;
+        bool held = false;
+        bool wentUp = false;
+        // Screen pixels from the bottom-left corner.
+        Vec2 position;
+        Vec2 delta;
+    };
+
+    static InputSystem& Get();
+
+    void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    void PointerUp(Vec2 screen);
+    void PressBack();
+
+    const PointerState& pointer() const { return state; }
+    bool backPressed() const { return back; }
+    const PointerEventData& pointerEvent() const { return dispatcher.data(); }
+
+    void BeginFrame() override;
+    void DeliverInput() override;
+
+private:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+    };
+
+    std::deque<Event> queued;
+    std::vector<Event> taken;
+    bool backQueued = false;
+    bool back = false;
+    PointerState state;
+    PointerDispatcher dispatcher;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// Delivers the presses, moves and releases of the one pointer: each is hit tested, then down,
+// up, click, drag begin, drag and drag end go to the nearest object up the hierarchy from the
+// hit widget that has a handler of that kind, and to every live handler on it.
+#pragma once
+
+#include "platform/Ref.h"
+#include "platform/input/PointerEventData.h"
+
+namespace platform {
+
+class PointerDispatcher {
+public:
+    void Press(Vec2 position);
+    void Move(Vec2 position);
+    void Release(Vec2 position);
+
+    const PointerEventData& data() const { return event; }
+
+private:
+    void StartDrag(GameObject& dragged);
+    void SendUp();
+
+    PointerEventData event;
+    Ref<GameObject> clickTarget;
+    bool pressed = false;
+    bool upPending = false;
+};
+
+} // namespace platform

@@ -1,0 +1,30 @@
+// A pressable widget: a tap (down and up on it without a drag) raises onClick while it is
+// interactable; a press selects it. Raising onClick from code runs the same callbacks.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/SceneEvent.h"
+#include "platform/input/IPointerClickHandler.h"
+#include "platform/input/IPointerDownHandler.h"
+
+namespace platform {
+
+class Button : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    SceneEvent onClick;
+    bool interactable = true;
+
+    void SetInteractable(bool on) { interactable = on; }
+
+    void OnPointerDown(PointerEventData& data) override;
+    void OnPointerClick(PointerEventData& data) override;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("onClick", &Button::onClick);
+        type.Field("interactable", &Button::interactable);
+        type.Operation("SetInteractable", &Button::SetInteractable);
+    }
+};
+
+} // namespace platform

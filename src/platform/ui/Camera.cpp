@@ -1,0 +1,24 @@
+#include "platform/ui/Camera.h"
+
+#include "platform/ui/EnabledList.h"
+
+namespace platform {
+
+Camera* Camera::main() {
+    auto& cameras = EnabledList<Camera>::Of().items();
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+CameraView Camera::view() const {
+    return {gameObject()->position(), orthographicSize};
+}
+
+void Camera::OnEnable() {
+    EnabledList<Camera>::Of().Add(*this);
+}
+
+void Camera::OnDisable() {
+    EnabledList<Camera>::Of().Remove(*this);
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/ui/CameraView.h"
+
+#include "platform/ui/Camera.h"
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+CameraView CameraView::Main() {
+    if (Camera* camera = Camera::main()) return camera->view();
+    return {};
+}
+
+Rect CameraView::WorldRect() const {
+    Vec2 half{halfHeight * Screen::aspect, halfHeight};
+    return {position.xy() - half, position.xy() + half};
+}
+
+Vec3 CameraView::ScreenToWorld(Vec3 screen) const {
+    Rect viewport = Screen::Viewport();
+    Rect world = WorldRect();
+    Vec2 fraction = screen.xy() - viewport.min;
+    fraction = {fraction.x / viewport.width(), fraction.y / viewport.height()};
+    return {world.min.x + fraction.x * world.width(), world.min.y + fraction.y * world.height(),
+            position.z + screen.z};
+}
+
+Vec3 CameraView::WorldToScreen(Vec3 point) const {
+    Rect viewport = Screen::Viewport();
+    Rect world = WorldRect();
+    Vec2 fraction = point.xy() - world.min;
+    fraction = {fraction.x / world.width(), fraction.y / world.height()};
+    return {viewport.min.x + fraction.x * viewport.width(),
+            viewport.min.y + fraction.y * viewport.height(), point.z - position.z};
+}
+
+} // namespace platform

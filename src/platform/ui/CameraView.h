@@ -1,0 +1,25 @@
+// What a camera shows: an orthographic view centred on a point, drawn into the screen's 16:9
+// area. Screen points are pixels from the bottom-left corner; their z is the distance from the
+// camera.
+#pragma once
+
+#include "platform/Vec3.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+struct CameraView {
+    // Where scenes put their camera, for scenes that have none.
+    Vec3 position{0, 0, -10};
+    float halfHeight = 5;
+
+    // The main camera's view, or the default one when no camera is enabled.
+    static CameraView Main();
+
+    // The world rectangle in view.
+    Rect WorldRect() const;
+    Vec3 ScreenToWorld(Vec3 screen) const;
+    Vec3 WorldToScreen(Vec3 world) const;
+};
+
+} // namespace platform

@@ -1,0 +1,20 @@
+// Gives a root canvas reference units: the reference size fits the view, and the canvas grows
+// along the other axis to fill it. Without one, a canvas unit is a screen pixel.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Vec2.h"
+
+namespace platform {
+
+class CanvasScaler : public Behaviour {
+public:
+    Vec2 referenceResolution{1920, 1080};
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("referenceResolution", &CanvasScaler::referenceResolution);
+    }
+};
+
+} // namespace platform

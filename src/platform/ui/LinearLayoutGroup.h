@@ -1,0 +1,27 @@
+// Children in a row or a column, each keeping its own size, with spacing between them.
+#pragma once
+
+#include "platform/ui/LayoutGroup.h"
+
+namespace platform {
+
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.template Base<LayoutGroup>();
+        type.Field("spacing", &LinearLayoutGroup::spacing);
+    }
+
+protected:
+    // Axis 0 lays the children out left to right, axis 1 top to bottom.
+    explicit LinearLayoutGroup(int mainAxis) : mainAxis(mainAxis) {}
+    void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& area) override;
+
+private:
+    int mainAxis;
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/ui/Picture.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
+                                    LoadContext& context) {
+    value = nullptr;
+    if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
+    if (!node.IsScalar()) ThrowBadValue(node, "a picture path");
+    const std::string& path = node.Scalar();
+    int line = LoadContext::Line(node);
+    std::string error;
+    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    if (!asset) {
+        Log::Error(context.file + ":" + std::to_string(line) + ": " + error);
+        return;
+    }
+    auto* picture = dynamic_cast<Picture*>(asset);
+    if (!picture) throw ContentError(line, "'" + path + "' is not a picture");
+    value = picture;
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// Places UI objects from their rectangles. Each object with a rectangle inside a parent's
+// rectangle gets the local position of its pivot, so that position() is its world point; a
+// root canvas is sized and scaled to cover the main camera's view; layout groups set their
+// children's rectangles on the way down. An object whose parent has no rectangle keeps its
+// transform: its rectangle only gives its size.
+//
+// Code may move a laid-out object by its transform (SetPosition, localPosition): the next pass
+// takes the move into the anchored position instead of undoing it, except for children that a
+// layout group places.
+#pragma once
+
+#include "platform/EngineSystem.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+class Canvas;
+
+class RectLayout : public EngineSystem {
+public:
+    // Lays out the object and everything below it now, e.g. after changing rectangles in code.
+    static void Apply(GameObject& root);
+    // Lays out every loaded scene.
+    static void ApplyAll();
+    // Widgets came alive: lay out before the next frame's input and first-frame calls.
+    static void RequestPass();
+
+    // The object's rectangle around its pivot in its own units; empty without a rectangle.
+    static Rect LocalRect(const GameObject& object);
+    // The object's rectangle in its parent's units.
+    static Rect RectInParent(const GameObject& object);
+    // The bounds of the object's rectangle in world space.
+    static Rect WorldRect(const GameObject& object);
+
+    struct CanvasPlacement {
+        Vec2 size;
+        float scale = 1;
+        Vec3 position;
+    };
+    // Size in canvas units, world units per canvas unit, and the world point of its centre.
+    static CanvasPlacement PlaceRootCanvas(const Canvas& canvas);
+
+    void BeginFrame() override;
+    void AfterUpdates() override;
+
+private:
+    static RectLayout& Get();
+    static Rect ParentRect(const GameObject& object);
+    static void Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
+                      bool insideCanvas, bool driven);
+
+    bool requested = true;
+};
+
+} // namespace platform
