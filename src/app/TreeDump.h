@@ -1,4 +1,5 @@
-// Prints a scene's objects: paths, active flags and component types.
+// Prints a scene's objects: paths, active flags, component types, rectangles in canvas
+// units and the main state of widgets.
 #pragma once
 
 #include <ostream>

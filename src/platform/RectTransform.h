@@ -59,22 +59,25 @@ struct RectTransform {
         return anchoredPosition + pivotPoint - PivotIn(parent);
     }
 
-    // The object's widgets that layout and hit testing consult on every frame, so that they
-    // need no component search. They belong to the object, not to the rectangle's value: a
-    // copied rectangle starts without them.
-    struct Widgets {
+    // What the object's enabled widgets and the last layout pass left for layout and hit
+    // testing, so that they need no component search on every frame. It belongs to the object,
+    // not to the rectangle's value: a copied rectangle starts afresh.
+    struct Live {
         Canvas* canvas = nullptr;
         Graphic* graphic = nullptr;
-        LayoutGroup* layout = nullptr;
+        LayoutGroup* group = nullptr;
+        // Where the layout last put the pivot. A local position that differs from it means
+        // code moved the object, and the layout takes the move into the anchored position.
+        std::optional<Vec2> placedAt;
+        // The bounds, in the parent's units, of this rectangle and everything below it as last
+        // laid out; hit testing skips what lies outside.
+        Rect reach = Rect::Everything();
 
-        Widgets() = default;
-        Widgets(const Widgets&) {}
-        Widgets& operator=(const Widgets&) { return *this; }
+        Live() = default;
+        Live(const Live&) {}
+        Live& operator=(const Live&) { return *this; }
     };
-    Widgets widgets;
-    // Where the layout last put the pivot. A local position that differs from it means code
-    // moved the object, and the layout takes the move into the anchored position.
-    std::optional<Vec2> laidOutAt;
+    Live live;
 };
 
 } // namespace platform

@@ -38,13 +38,13 @@ bool ToLocal(const GameObject& object, Vec2& point) {
 void Visit(const GameObject& object, Vec2 point, const Rect& parentRect, bool top, Search& search) {
     if (!object.activeInHierarchy()) return;
     RectTransform* rect = object.rect();
-    if (!top && rect && rect->widgets.canvas) return;
+    if (rect && ((!top && rect->live.canvas) || !rect->live.reach.Contains(point))) return;
     if (!ToLocal(object, point)) return;
     Rect own;
     if (rect) {
         own = rect->LocalRect(parentRect);
-        Graphic* graphic = rect->widgets.graphic;
-        if (graphic && graphic->raycastTarget && own.Contains(point))
+        Graphic* graphic = rect->live.graphic;
+        if (graphic && own.Contains(point) && graphic->raycastTarget)
             search.hits.push_back({const_cast<GameObject*>(&object), search.world});
     }
     for (auto& child : object.children())
@@ -55,7 +55,7 @@ void Visit(const GameObject& object, Vec2 point, const Rect& parentRect, bool to
 
 void GraphicRaycaster::Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits) const {
     const GameObject& canvas = *gameObject();
-    if (!canvas.rect() || !canvas.rect()->widgets.canvas) return;
+    if (!canvas.rect() || !canvas.rect()->live.canvas) return;
     const GameObject* parent = canvas.parent();
     Vec2 point = (parent ? parent->InverseTransformPoint(worldPoint) : worldPoint).xy();
     Rect parentRect = parent ? RectLayout::LocalRect(*parent) : Rect{};

@@ -6,18 +6,18 @@ namespace platform {
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* above = gameObject()->parent(); above; above = above->parent())
-        if (above->rect() && above->rect()->widgets.canvas) return false;
+        if (above->rect() && above->rect()->live.canvas) return false;
     return true;
 }
 
 void Canvas::OnEnable() {
-    gameObject()->AddRect().widgets.canvas = this;
+    gameObject()->AddRect().live.canvas = this;
     RectLayout::RequestPass();
 }
 
 void Canvas::OnDisable() {
     RectTransform& rect = gameObject()->AddRect();
-    if (rect.widgets.canvas == this) rect.widgets.canvas = nullptr;
+    if (rect.live.canvas == this) rect.live.canvas = nullptr;
 }
 
 } // namespace platform

@@ -5,13 +5,13 @@
 namespace platform {
 
 void Graphic::OnEnable() {
-    gameObject()->AddRect().widgets.graphic = this;
+    gameObject()->AddRect().live.graphic = this;
     RectLayout::RequestPass();
 }
 
 void Graphic::OnDisable() {
     RectTransform& rect = gameObject()->AddRect();
-    if (rect.widgets.graphic == this) rect.widgets.graphic = nullptr;
+    if (rect.live.graphic == this) rect.live.graphic = nullptr;
 }
 
 } // namespace platform

@@ -26,13 +26,13 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::OnEnable() {
-    gameObject()->AddRect().widgets.layout = this;
+    gameObject()->AddRect().live.group = this;
     RectLayout::RequestPass();
 }
 
 void LayoutGroup::OnDisable() {
     RectTransform& rect = gameObject()->AddRect();
-    if (rect.widgets.layout == this) rect.widgets.layout = nullptr;
+    if (rect.live.group == this) rect.live.group = nullptr;
 }
 
 } // namespace platform

@@ -3,6 +3,9 @@
 
 #include "platform/Vec2.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace platform {
 
 struct Rect {
@@ -17,7 +20,21 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    Rect Union(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
     bool operator==(const Rect&) const = default;
+
+    // Contains nothing, and adds nothing to a union.
+    static constexpr Rect Empty() {
+        constexpr float far = std::numeric_limits<float>::infinity();
+        return {{far, far}, {-far, -far}};
+    }
+    static constexpr Rect Everything() {
+        constexpr float far = std::numeric_limits<float>::infinity();
+        return {{-far, -far}, {far, far}};
+    }
 };
 
 } // namespace platform

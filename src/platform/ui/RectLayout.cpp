@@ -6,8 +6,11 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/VectorMath.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -15,17 +18,17 @@ namespace {
 
 bool IsRootCanvas(const GameObject& object) {
     RectTransform* rect = object.rect();
-    return rect && rect->widgets.canvas && rect->widgets.canvas->isRootCanvas();
+    return rect && rect->live.canvas && rect->live.canvas->isRootCanvas();
 }
 
 bool InsideCanvas(const GameObject& object) {
     for (const GameObject* above = object.parent(); above; above = above->parent())
-        if (above->rect() && above->rect()->widgets.canvas) return true;
+        if (above->rect() && above->rect()->live.canvas) return true;
     return false;
 }
 
 void DriveRootCanvas(GameObject& object, RectTransform& rect) {
-    RectLayout::CanvasPlacement placement = RectLayout::PlaceRootCanvas(*rect.widgets.canvas);
+    RectLayout::CanvasPlacement placement = RectLayout::PlaceRootCanvas(*rect.live.canvas);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
     rect.anchoredPosition = {};
     rect.sizeDelta = placement.size;
@@ -33,14 +36,41 @@ void DriveRootCanvas(GameObject& object, RectTransform& rect) {
     object.SetPosition(placement.position);
 }
 
-void Place(GameObject& object, RectTransform& rect, const Rect& parentRect, bool driven) {
+// The bounds of a rectangle of the object's own space in its parent's units.
+Rect InParentUnits(const GameObject& object, const Rect& local) {
+    if (local.min.x > local.max.x) return local;
+    Vec2 position = object.localPosition.xy();
+    Vec2 scale = object.localScale.xy();
+    if (object.localRotation == 0) {
+        Vec2 a = position + Scaled(local.min, scale);
+        Vec2 b = position + Scaled(local.max, scale);
+        return Rect{a, a}.Union({b, b});
+    }
+    float radians = object.localRotation * std::numbers::pi_v<float> / 180.0f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    Rect bounds = Rect::Empty();
+    for (Vec2 corner :
+         {local.min, Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
+        Vec2 scaled = Scaled(corner, scale);
+        Vec2 point = position + Vec2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c};
+        bounds = bounds.Union({point, point});
+    }
+    return bounds;
+}
+
+// Sets the local position from the rectangle, after taking in a move made by code; returns
+// the rectangle around its pivot.
+Rect Place(GameObject& object, RectTransform& rect, const Rect& parentRect, bool driven) {
     Vec2 now = object.localPosition.xy();
-    if (!driven && rect.laidOutAt && *rect.laidOutAt != now)
+    if (!driven && rect.live.placedAt && *rect.live.placedAt != now)
         rect.anchoredPosition = rect.AnchoredPositionFor(now, parentRect);
-    Vec2 pivot = rect.PivotIn(parentRect);
+    Rect inParent = rect.RectIn(parentRect);
+    Vec2 pivot = inParent.min + Scaled(inParent.size(), rect.pivot);
     object.localPosition.x = pivot.x;
     object.localPosition.y = pivot.y;
-    rect.laidOutAt = pivot;
+    rect.live.placedAt = pivot;
+    return {inParent.min - pivot, inParent.max - pivot};
 }
 
 } // namespace
@@ -72,29 +102,39 @@ void RectLayout::ApplyAll() {
 void RectLayout::Apply(GameObject& root) {
     GameObject* parent = root.parent();
     bool driven =
-        parent && parent->rect() && parent->rect()->widgets.layout && LayoutGroup::Drives(root);
-    Visit(root, ParentRect(root), parent && parent->rect(), InsideCanvas(root), driven);
+        parent && parent->rect() && parent->rect()->live.group && LayoutGroup::Drives(root);
+    Rect reach =
+        Visit(root, ParentRect(root), parent && parent->rect(), InsideCanvas(root), driven);
+    // The objects above must reach wherever the subtree went, for hit testing to look there.
+    for (GameObject* above = parent; above; above = above->parent()) {
+        reach = InParentUnits(*above, reach);
+        if (RectTransform* rect = above->rect()) rect->live.reach = rect->live.reach.Union(reach);
+    }
 }
 
-void RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
+Rect RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
                        bool insideCanvas, bool driven) {
     RectTransform* rect = object.rect();
     Rect own;
+    Rect reach = Rect::Empty();
     if (rect) {
-        if (rect->widgets.canvas && !insideCanvas)
-            DriveRootCanvas(object, *rect);
-        else if (inParentRect)
-            Place(object, *rect, parentRect, driven);
-        own = rect->LocalRect(parentRect);
-        if (LayoutGroup* group = rect->widgets.layout) group->Arrange(object, own);
+        bool rootCanvas = rect->live.canvas && !insideCanvas;
+        if (rootCanvas) DriveRootCanvas(object, *rect);
+        own = inParentRect && !rootCanvas ? Place(object, *rect, parentRect, driven)
+                                          : rect->LocalRect(parentRect);
+        reach = own;
+        if (LayoutGroup* group = rect->live.group) group->Arrange(object, own);
     }
-    bool childrenInsideCanvas = insideCanvas || (rect && rect->widgets.canvas);
-    LayoutGroup* group = rect ? rect->widgets.layout : nullptr;
+    bool childrenInsideCanvas = insideCanvas || (rect && rect->live.canvas);
+    LayoutGroup* group = rect ? rect->live.group : nullptr;
     for (size_t i = 0; i < object.children().size(); ++i) {
         GameObject& child = *object.children()[i];
-        Visit(child, own, rect != nullptr, childrenInsideCanvas,
-              group && LayoutGroup::Drives(child));
+        reach = reach.Union(Visit(child, own, rect != nullptr, childrenInsideCanvas,
+                                  group && LayoutGroup::Drives(child)));
     }
+    reach = InParentUnits(object, reach);
+    if (rect) rect->live.reach = reach;
+    return reach;
 }
 
 RectLayout::CanvasPlacement RectLayout::PlaceRootCanvas(const Canvas& canvas) {
@@ -119,7 +159,7 @@ Rect RectLayout::LocalRect(const GameObject& object) {
     RectTransform* rect = object.rect();
     if (!rect) return {};
     if (IsRootCanvas(object)) {
-        Vec2 half = PlaceRootCanvas(*rect->widgets.canvas).size * 0.5f;
+        Vec2 half = PlaceRootCanvas(*rect->live.canvas).size * 0.5f;
         return {Vec2{} - half, half};
     }
     return rect->LocalRect(ParentRect(object));

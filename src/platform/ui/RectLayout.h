@@ -47,7 +47,8 @@ public:
 private:
     static RectLayout& Get();
     static Rect ParentRect(const GameObject& object);
-    static void Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
+    // Returns the reach of the object and all below it, in its parent's units.
+    static Rect Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
                       bool insideCanvas, bool driven);
 
     bool requested = true;

@@ -1,3 +1,4 @@
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,26 @@ TEST(HitTest, RotatedAndScaledWidgetsAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(UiScene::TopAt({960, 540 + 95}), "Bar");
     EXPECT_EQ(UiScene::TopAt({960, 540 + 105}), "");
     EXPECT_EQ(UiScene::TopAt({960 + 25, 540}), "");
+}
+
+TEST(HitTest, WidgetsOutsideTheirParentsRectangleAreFound) {
+    TestEngine engine;
+    UiScene ui(engine);
+    GameObject* canvas = ui.Canvas("Canvas");
+    GameObject* panel = GameObject::Create("Panel", canvas);
+    UiScene::Place(*panel, {100, 100}, {200, 200});
+    // Under an object without a rectangle, the widget stays where its transform puts it.
+    GameObject* plain = GameObject::Create("Plain", panel);
+    GameObject* far = ui.Widget("Far", plain, {0, 0}, {100, 100})->gameObject();
+    far->localPosition = {900, 700, 0};
+    engine.Step();
+    EXPECT_EQ(UiScene::TopAt({1050, 850}), "Far");
+
+    // Moved and laid out in code: found there before the next frame.
+    far->localPosition = {-50, -50, 0};
+    RectLayout::Apply(*far);
+    EXPECT_EQ(UiScene::TopAt({1050, 850}), "");
+    EXPECT_EQ(UiScene::TopAt({75, 75}), "Far");
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[512];
+    while (size_t read = fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, read);
+    pclose(pipe);
+    return output;
+}
+
+TEST(TreeDump, ShowsRectanglesInCanvasUnitsAndWidgetState) {
+    TestEngine engine;
+    engine.WriteFile("resources/Pictures/Play.svg", "<svg width=\"64\" height=\"64\"/>");
+    engine.WriteFile("scenes/Dump.yaml", R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Play
+        rect: {anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], size: [160, 160], pos: [-40, -40]}
+        components:
+          - {type: Image, picture: Pictures/Play, color: "#FF8000FF", fillAmount: 0.25}
+          - {type: Button, interactable: false}
+        children:
+          - name: Label
+            rect: {anchorMin: [0, 0], anchorMax: [1, 0.5], size: [0, 0]}
+            components: [{type: Text, text: Go}]
+)");
+    const std::string folder = "'" + engine->content.Directory() + "'";
+    std::string output = OutputOf(
+        std::string(MOONBREW_BINARY) + " --headless --frames 1 --dump-tree --log-level off" +
+        " --scene Dump --content " + folder + " --prefs " + folder + "/prefs.db");
+    EXPECT_NE(output.find("Canvas [Canvas, CanvasScaler] rect=(0,0 1920x1080)\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Canvas/Play [Image, Button] rect=(1720,880 160x160) "
+                          "picture=Pictures/Play color=#FF8000FF fill=0.25 interactable=false\n"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Canvas/Play/Label [Text] rect=(1720,880 160x80) text=\"Go\" "
+                          "color=#000000FF\n"),
+              std::string::npos)
+        << output;
+}
+
+} // namespace
