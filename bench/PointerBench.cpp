@@ -78,31 +78,21 @@ void BM_TapThroughCanvases(benchmark::State& state) {
 }
 BENCHMARK(BM_TapThroughCanvases)->Unit(benchmark::kMicrosecond);
 
-void BM_TwoFramesWithATap(benchmark::State& state) {
+// Two whole frames, with a tap (argument 1) or without (0).
+void BM_TwoFrames(benchmark::State& state) {
     Engine engine;
     int clicks = 0;
     BuildScreens(clicks);
     engine.Frame(1.0 / 60.0);
     InputSystem& input = InputSystem::Get();
+    bool tap = state.range(0) != 0;
     for (auto _ : state) {
-        input.PointerDown(tapPoint);
+        if (tap) input.PointerDown(tapPoint);
         engine.Frame(1.0 / 60.0);
-        input.PointerUp(tapPoint);
+        if (tap) input.PointerUp(tapPoint);
         engine.Frame(1.0 / 60.0);
     }
 }
-BENCHMARK(BM_TwoFramesWithATap)->Unit(benchmark::kMicrosecond);
-
-void BM_TwoFramesIdle(benchmark::State& state) {
-    Engine engine;
-    int clicks = 0;
-    BuildScreens(clicks);
-    engine.Frame(1.0 / 60.0);
-    for (auto _ : state) {
-        engine.Frame(1.0 / 60.0);
-        engine.Frame(1.0 / 60.0);
-    }
-}
-BENCHMARK(BM_TwoFramesIdle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoFrames)->ArgName("tap")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,13 +11,11 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
-    gameObject()->AddRect().live.canvas = this;
-    RectLayout::RequestPass();
+    RectLayout::Link(&RectTransform::Live::canvas, *this, true);
 }
 
 void Canvas::OnDisable() {
-    RectTransform& rect = gameObject()->AddRect();
-    if (rect.live.canvas == this) rect.live.canvas = nullptr;
+    RectLayout::Link(&RectTransform::Live::canvas, *this, false);
 }
 
 } // namespace platform

@@ -5,13 +5,11 @@
 namespace platform {
 
 void Graphic::OnEnable() {
-    gameObject()->AddRect().live.graphic = this;
-    RectLayout::RequestPass();
+    RectLayout::Link(&RectTransform::Live::graphic, *this, true);
 }
 
 void Graphic::OnDisable() {
-    RectTransform& rect = gameObject()->AddRect();
-    if (rect.live.graphic == this) rect.live.graphic = nullptr;
+    RectLayout::Link(&RectTransform::Live::graphic, *this, false);
 }
 
 } // namespace platform

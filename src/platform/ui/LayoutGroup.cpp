@@ -26,13 +26,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
 }
 
 void LayoutGroup::OnEnable() {
-    gameObject()->AddRect().live.group = this;
-    RectLayout::RequestPass();
+    RectLayout::Link(&RectTransform::Live::group, *this, true);
 }
 
 void LayoutGroup::OnDisable() {
-    RectTransform& rect = gameObject()->AddRect();
-    if (rect.live.group == this) rect.live.group = nullptr;
+    RectLayout::Link(&RectTransform::Live::group, *this, false);
 }
 
 } // namespace platform

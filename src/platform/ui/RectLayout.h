@@ -25,6 +25,18 @@ public:
     static void ApplyAll();
     // Widgets came alive: lay out before the next frame's input and first-frame calls.
     static void RequestPass();
+    // Keeps an enabled widget in its object's rectangle for layout and hit testing; a widget
+    // coming alive asks for a pass.
+    template <class W>
+    static void Link(W* RectTransform::Live::*slot, W& widget, bool enabled) {
+        W*& linked = widget.gameObject()->AddRect().live.*slot;
+        if (enabled) {
+            linked = &widget;
+            RequestPass();
+        } else if (linked == &widget) {
+            linked = nullptr;
+        }
+    }
 
     // The object's rectangle around its pivot in its own units; empty without a rectangle.
     static Rect LocalRect(const GameObject& object);
