@@ -5,10 +5,9 @@
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/VectorMath.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace platform {
 
@@ -24,13 +23,7 @@ struct Search {
 bool ToLocal(const GameObject& object, Vec2& point) {
     Vec3 scale = object.localScale;
     if (scale.x == 0 || scale.y == 0) return false;
-    Vec2 offset = point - object.localPosition.xy();
-    if (object.localRotation != 0) {
-        float radians = -object.localRotation * std::numbers::pi_v<float> / 180.0f;
-        float c = std::cos(radians);
-        float s = std::sin(radians);
-        offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
-    }
+    Vec2 offset = Rotated(point - object.localPosition.xy(), -object.localRotation);
     point = {offset.x / scale.x, offset.y / scale.y};
     return true;
 }

@@ -9,12 +9,15 @@
 #include "platform/ui/VectorMath.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <array>
 
 namespace platform {
 
 namespace {
+
+std::array<Vec2, 4> Corners(const Rect& rect) {
+    return {rect.min, Vec2{rect.min.x, rect.max.y}, rect.max, Vec2{rect.max.x, rect.min.y}};
+}
 
 bool IsRootCanvas(const GameObject& object) {
     RectTransform* rect = object.rect();
@@ -39,21 +42,10 @@ void DriveRootCanvas(GameObject& object, RectTransform& rect) {
 // The bounds of a rectangle of the object's own space in its parent's units.
 Rect InParentUnits(const GameObject& object, const Rect& local) {
     if (local.min.x > local.max.x) return local;
-    Vec2 position = object.localPosition.xy();
-    Vec2 scale = object.localScale.xy();
-    if (object.localRotation == 0) {
-        Vec2 a = position + Scaled(local.min, scale);
-        Vec2 b = position + Scaled(local.max, scale);
-        return Rect{a, a}.Union({b, b});
-    }
-    float radians = object.localRotation * std::numbers::pi_v<float> / 180.0f;
-    float c = std::cos(radians);
-    float s = std::sin(radians);
     Rect bounds = Rect::Empty();
-    for (Vec2 corner :
-         {local.min, Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
-        Vec2 scaled = Scaled(corner, scale);
-        Vec2 point = position + Vec2{scaled.x * c - scaled.y * s, scaled.x * s + scaled.y * c};
+    for (Vec2 corner : Corners(local)) {
+        Vec2 point = object.localPosition.xy() +
+                     Rotated(Scaled(corner, object.localScale.xy()), object.localRotation);
         bounds = bounds.Union({point, point});
     }
     return bounds;
@@ -173,13 +165,15 @@ Rect RectLayout::RectInParent(const GameObject& object) {
 }
 
 Rect RectLayout::WorldRect(const GameObject& object) {
-    Rect local = LocalRect(object);
-    Rect bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (Vec2 corner :
-         {local.min, Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
-        Vec2 world = object.TransformPoint(corner).xy();
-        bounds.min = {std::min(bounds.min.x, world.x), std::min(bounds.min.y, world.y)};
-        bounds.max = {std::max(bounds.max.x, world.x), std::max(bounds.max.y, world.y)};
+    return BoundsIn(object, LocalRect(object), nullptr);
+}
+
+Rect RectLayout::BoundsIn(const GameObject& from, const Rect& local, const GameObject* space) {
+    Rect bounds = Rect::Empty();
+    for (Vec2 corner : Corners(local)) {
+        Vec3 world = from.TransformPoint(corner);
+        Vec2 point = (space ? space->InverseTransformPoint(world) : world).xy();
+        bounds = bounds.Union({point, point});
     }
     return bounds;
 }

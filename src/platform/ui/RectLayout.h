@@ -44,6 +44,8 @@ public:
     static Rect RectInParent(const GameObject& object);
     // The bounds of the object's rectangle in world space.
     static Rect WorldRect(const GameObject& object);
+    // The bounds of a rectangle of one object's space in another's (in world space for null).
+    static Rect BoundsIn(const GameObject& from, const Rect& local, const GameObject* space);
 
     struct CanvasPlacement {
         Vec2 size;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace platform {
 
@@ -39,19 +38,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-Rect BoundsOf(const GameObject& from, const Rect& local, const GameObject* space) {
-    Rect bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
-                {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vec2 corner :
-         {local.min, Vec2{local.min.x, local.max.y}, local.max, Vec2{local.max.x, local.min.y}}) {
-        Vec3 world = from.TransformPoint(corner);
-        Vec2 point = (space ? space->InverseTransformPoint(world) : world).xy();
-        bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
-        bounds.max = {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)};
-    }
-    return bounds;
-}
-
 } // namespace
 
 bool ScrollRect::MeasureBounds(Bounds& bounds) const {
@@ -60,7 +46,7 @@ bool ScrollRect::MeasureBounds(Bounds& bounds) const {
     const GameObject* space = moved->parent();
     const GameObject* view = viewport ? viewport.Get() : gameObject();
     bounds.view = view == space ? RectLayout::LocalRect(*view)
-                                : BoundsOf(*view, RectLayout::LocalRect(*view), space);
+                                : RectLayout::BoundsIn(*view, RectLayout::LocalRect(*view), space);
     bounds.content = RectLayout::RectInParent(*moved);
     Vec2 pivot = moved->rect()->pivot;
     for (int axis = 0; axis < 2; ++axis) {
