@@ -33,7 +33,6 @@ public:
 
     const PointerState& pointer() const { return state; }
     bool backPressed() const { return back; }
-    const PointerEventData& pointerEvent() const { return dispatcher.data(); }
 
     void BeginFrame() override;
     void DeliverInput() override;

@@ -57,7 +57,6 @@ float DragThreshold() {
 } // namespace
 
 void PointerDispatcher::Press(Vec2 position) {
-    if (pressed) Release(event.position);
     event = {};
     event.position = event.pressPosition = position;
     event.pointerCurrentRaycast = event.pointerPressRaycast = TopHit(position);
@@ -111,7 +110,6 @@ void PointerDispatcher::SendUp() {
 }
 
 void PointerDispatcher::Release(Vec2 position) {
-    if (!pressed) return;
     if (position != event.position)
         Move(position);
     else

@@ -1,6 +1,7 @@
 // Delivers the presses, moves and releases of the one pointer: each is hit tested, then down,
 // up, click, drag begin, drag and drag end go to the nearest object up the hierarchy from the
-// hit widget that has a handler of that kind, and to every live handler on it.
+// hit widget that has a handler of that kind, and to every live handler on it. Presses and
+// releases come in turn.
 #pragma once
 
 #include "platform/Ref.h"

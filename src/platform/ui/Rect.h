@@ -15,7 +15,6 @@ struct Rect {
     float width() const { return max.x - min.x; }
     float height() const { return max.y - min.y; }
     Vec2 size() const { return max - min; }
-    Vec2 center() const { return (min + max) * 0.5f; }
     // Edges count as inside, so a tap on the border of two widgets hits one of them.
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

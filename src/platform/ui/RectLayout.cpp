@@ -107,6 +107,7 @@ void RectLayout::Apply(GameObject& root) {
 Rect RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
                        bool insideCanvas, bool driven) {
     RectTransform* rect = object.rect();
+    LayoutGroup* group = rect ? rect->live.group : nullptr;
     Rect own;
     Rect reach = Rect::Empty();
     if (rect) {
@@ -115,10 +116,9 @@ Rect RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParent
         own = inParentRect && !rootCanvas ? Place(object, *rect, parentRect, driven)
                                           : rect->LocalRect(parentRect);
         reach = own;
-        if (LayoutGroup* group = rect->live.group) group->Arrange(object, own);
+        if (group) group->Arrange(object, own);
     }
     bool childrenInsideCanvas = insideCanvas || (rect && rect->live.canvas);
-    LayoutGroup* group = rect ? rect->live.group : nullptr;
     for (size_t i = 0; i < object.children().size(); ++i) {
         GameObject& child = *object.children()[i];
         reach = reach.Union(Visit(child, own, rect != nullptr, childrenInsideCanvas,
