@@ -127,7 +127,8 @@ std::optional<Vec2> PictureLoader::SvgSize(std::string_view text, std::string& p
     if (box && width) return Vec2{*width, *width * box->y / box->x};
     if (box && height) return Vec2{*height * box->x / box->y, *height};
     if (box) return box;
-    return problem = "no width and height in pixels and no viewBox", std::nullopt;
+    // Without a size of its own the picture takes whatever it is drawn into.
+    return Picture{}.size;
 }
 
 std::optional<Vec2> PictureLoader::PngSize(std::string_view bytes, std::string& problem) {

@@ -1,5 +1,6 @@
-// Reads pictures as resources: the natural size of an SVG (width and height, or the viewBox)
-// or a PNG (its header), checking that the file is whole. Decoding is the renderer's job.
+// Reads pictures as resources: the natural size of an SVG (width and height, or the viewBox;
+// the default size without either) or a PNG (its header), checking that the file is whole.
+// Decoding is the renderer's job.
 #pragma once
 
 #include "platform/Asset.h"

@@ -23,13 +23,13 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // Notes each pointer event it receives, with the data of the last one.
-class Probe : public Behaviour,
-              public IPointerDownHandler,
-              public IPointerUpHandler,
-              public IPointerClickHandler,
-              public IBeginDragHandler,
-              public IDragHandler,
-              public IEndDragHandler {
+class PointerProbe : public Behaviour,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
 public:
     static inline Journal* journal = nullptr;
     PointerEventData last;
@@ -54,10 +54,14 @@ class PressProbe : public Behaviour,
                    public IPointerUpHandler,
                    public IPointerClickHandler {
 public:
-    void OnPointerDown(PointerEventData&) override { Probe::journal->push_back(name() + ".Down"); }
-    void OnPointerUp(PointerEventData&) override { Probe::journal->push_back(name() + ".Up"); }
+    void OnPointerDown(PointerEventData&) override {
+        PointerProbe::journal->push_back(name() + ".Down");
+    }
+    void OnPointerUp(PointerEventData&) override {
+        PointerProbe::journal->push_back(name() + ".Up");
+    }
     void OnPointerClick(PointerEventData&) override {
-        Probe::journal->push_back(name() + ".Click");
+        PointerProbe::journal->push_back(name() + ".Click");
     }
 };
 
@@ -70,16 +74,16 @@ public:
 class Pointer : public ::testing::Test {
 protected:
     Pointer() : ui(engine) {
-        Probe::journal = &journal;
+        PointerProbe::journal = &journal;
         canvas = ui.Canvas("Canvas");
         panel = ui.Widget("Panel", canvas, {100, 100}, {600, 600})->gameObject();
-        panelProbe = panel->AddComponent<Probe>();
+        panelProbe = panel->AddComponent<PointerProbe>();
         child = ui.Widget("Child", panel, {100, 100}, {300, 300})->gameObject();
         other = ui.Widget("Other", canvas, {1000, 100}, {1400, 500})->gameObject();
-        other->AddComponent<Probe>();
+        other->AddComponent<PointerProbe>();
         engine.Step();
     }
-    ~Pointer() override { Probe::journal = nullptr; }
+    ~Pointer() override { PointerProbe::journal = nullptr; }
 
     const Vec2 onChild{300, 300};
     const Vec2 onOther{1200, 300};
@@ -90,7 +94,7 @@ protected:
     GameObject* panel;
     GameObject* child;
     GameObject* other;
-    Probe* panelProbe;
+    PointerProbe* panelProbe;
 };
 
 TEST_F(Pointer, TapGoesToTheNearestHandlerUpTheHierarchy) {
@@ -105,7 +109,7 @@ TEST_F(Pointer, TapGoesToTheNearestHandlerUpTheHierarchy) {
 }
 
 TEST_F(Pointer, DisabledHandlersAreSkipped) {
-    child->AddComponent<Probe>()->SetEnabled(false);
+    child->AddComponent<PointerProbe>()->SetEnabled(false);
     ui.Tap(onChild);
     EXPECT_EQ(journal, (Journal{"Panel.Down", "Panel.Up", "Panel.Click"}));
 }

@@ -48,6 +48,7 @@ TEST(PictureLoader, ReadsTheNaturalSize) {
          "e.svg",
          R"(<svg width="100%" height="100%" viewBox="10 10 30 20"/>)",
          {30, 20}},
+        {"no size of its own", "h.svg", "<svg/>", Picture{}.size},
         {"prolog and comment first",
          "f.svg",
          "<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<svg\n  width=\"8\"\n  height=\"9\">"
@@ -80,7 +81,6 @@ TEST(PictureLoader, DamagedFileIsAnErrorNamingIt) {
         {"not an svg", "Bad.svg", "<html><body/></html>"},
         {"tag cut short", "Bad.svg", "<svg width=\"10\" height="},
         {"no end", "Bad.svg", "<svg width=\"10\" height=\"10\"><rect/>"},
-        {"no size", "Bad.svg", "<svg width=\"50%\"></svg>"},
         {"text in a png", "Bad.png", "hello"},
         {"png cut short", "Bad.png", png.substr(0, png.size() - 5)},
         {"png of no size", "Bad.png", Png(0, 10)},

@@ -1,22 +1,11 @@
+#include "support/RunProgram.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-std::string OutputOf(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[512];
-    while (size_t read = fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, read);
-    pclose(pipe);
-    return output;
-}
 
 TEST(TreeDump, ShowsRectanglesInCanvasUnitsAndWidgetState) {
     TestEngine engine;
@@ -36,10 +25,12 @@ objects:
             rect: {anchorMin: [0, 0], anchorMax: [1, 0.5], size: [0, 0]}
             components: [{type: Text, text: Go}]
 )");
-    const std::string folder = "'" + engine->content.Directory() + "'";
-    std::string output = OutputOf(
-        std::string(MOONBREW_BINARY) + " --headless --frames 1 --dump-tree --log-level off" +
-        " --scene Dump --content " + folder + " --prefs " + folder + "/prefs.db");
+    const std::string folder = engine->content.Directory();
+    ProgramRun run = RunProgram(
+        MOONBREW_BINARY, {"--headless", "--frames", "1", "--dump-tree", "--log-level", "off",
+                          "--scene", "Dump", "--content", folder, "--prefs", folder + "/prefs.db"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string& output = run.output;
     EXPECT_NE(output.find("Canvas [Canvas, CanvasScaler] rect=(0,0 1920x1080)\n"),
               std::string::npos)
         << output;
