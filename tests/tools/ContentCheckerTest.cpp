@@ -23,6 +23,8 @@ TEST(ContentChecker, ListsEveryFaultWithFileAndLine) {
     write("resources/Templates/BadKey.yaml", "version: 1\ntemplate:\n  name: T\n  colour: red\n");
     write("resources/Broken.yaml", "version: 1\nasset: [\n");
     write("resources/README.md", "notes for designers\n");
+    write("scenes/Misspelt.yaml", "version: 1\nobjects:\n  - name: A\n    components:\n      - "
+                                  "{type: Image, picture: Pictures/Nope}\n");
     ProgramRun run = RunProgram(MOONBREW_CHECKER, {"--content", content.string()});
     fs::remove_all(content);
     EXPECT_EQ(run.status, 1) << run.output;
@@ -33,7 +35,9 @@ TEST(ContentChecker, ListsEveryFaultWithFileAndLine) {
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("content/resources/Broken.yaml:"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("4 files checked, 3 faults"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("content/scenes/Misspelt.yaml:5:"), std::string::npos)
+        << "a picture that is not there loads as nothing, logged: " << run.output;
+    EXPECT_NE(run.output.find("5 files checked, 4 faults"), std::string::npos) << run.output;
 }
 
 } // namespace

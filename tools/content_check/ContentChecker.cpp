@@ -12,6 +12,18 @@
 
 namespace fs = std::filesystem;
 
+ContentChecker::ContentChecker(platform::Engine& engine) : engine(engine) {
+    engine.log.SetSink([this](platform::LogLevel level, std::string_view text) {
+        if (level == platform::LogLevel::Error) logged.emplace_back(text);
+    });
+}
+
+void ContentChecker::TakeLogged(const std::string& reported, std::vector<std::string>& faults) {
+    for (auto& line : logged)
+        if (line != reported) faults.push_back(line);
+    logged.clear();
+}
+
 std::vector<std::string> ContentChecker::CheckAll() {
     std::vector<std::string> faults;
     CheckScenes(faults);
@@ -32,6 +44,7 @@ void ContentChecker::CheckScenes(std::vector<std::string>& faults) {
         ++files;
         std::string error;
         auto scene = engine.content.LoadScene(file.stem().string(), error);
+        TakeLogged(error, faults);
         if (!scene) {
             faults.push_back(error);
             continue;
@@ -60,7 +73,9 @@ void ContentChecker::CheckResources(std::vector<std::string>& faults) {
     for (auto& path : paths) {
         ++files;
         std::string error;
-        if (!engine.resources.LoadAsset(path, &error)) faults.push_back(error);
+        bool loaded = engine.resources.LoadAsset(path, &error) != nullptr;
+        TakeLogged(error, faults);
+        if (!loaded) faults.push_back(error);
     }
 }
 

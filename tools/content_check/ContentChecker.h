@@ -11,7 +11,8 @@ class Scene;
 
 class ContentChecker {
 public:
-    explicit ContentChecker(platform::Engine& engine) : engine(engine) {}
+    // Takes over the engine's log: errors logged while loading are faults too.
+    explicit ContentChecker(platform::Engine& engine);
     // Each fault names the file and, where there is one, the line.
     std::vector<std::string> CheckAll();
     int FilesChecked() const { return files; }
@@ -22,6 +23,11 @@ private:
     void CheckLookups(const platform::Scene& scene, const std::string& file,
                       std::vector<std::string>& faults);
 
+    // Moves what was logged since the last call into the faults, leaving out the one fault
+    // the load itself reported.
+    void TakeLogged(const std::string& reported, std::vector<std::string>& faults);
+
     platform::Engine& engine;
     int files = 0;
+    std::vector<std::string> logged;
 };

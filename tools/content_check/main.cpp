@@ -20,8 +20,6 @@ int main(int argc, char** argv) {
     }
     platform::Engine engine(options);
     RegisterGameTypes(engine.types);
-    // Loading logs what it reports again below; keep the output to the list of faults.
-    engine.log.SetEnabled(false);
     ContentChecker checker(engine);
     auto faults = checker.CheckAll();
     for (auto& fault : faults)
