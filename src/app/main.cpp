@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     RegisterGameTypes(engine.types);
 
     if (!engine.scenes.LoadNow(options.scene)) return 1;
+    engine.content.PreparseScenes();
 
     constexpr double headlessFrame = 1.0 / 60.0;
     auto last = std::chrono::steady_clock::now();

@@ -52,6 +52,20 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
 
 Content::Content(std::string directory) : directory(std::move(directory)) {}
 
+void Content::PreparseScenes() {
+    preparser = std::jthread([this](std::stop_token stop) {
+        std::error_code failure;
+        for (auto& entry : fs::directory_iterator(fs::path(directory) / "scenes", failure)) {
+            if (stop.stop_requested()) return;
+            if (entry.path().extension() != ".yaml") continue;
+            std::string file = SceneFile(entry.path().stem().string());
+            std::string error;
+            // Faults are reported when the scene is really loaded.
+            if (!file.empty()) Parse(file, error);
+        }
+    });
+}
+
 void Content::ForgetParsed() const {
     std::lock_guard lock(parsedLock);
     parsed.clear();

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 
@@ -23,6 +24,8 @@ public:
     explicit Content(std::string directory);
     // Forgets parsed files, so the next loads read them again.
     void ForgetParsed() const;
+    // Parses every scene file on a worker thread, so later scene changes only build.
+    void PreparseScenes();
     const std::string& Directory() const { return directory; }
 
     // Parses the scene file (safe on a worker thread); the builder makes the scene on the
@@ -57,6 +60,8 @@ private:
         YAML::Node document;
     };
     mutable std::mutex parsedLock;
+    // Declared last: it is stopped and joined before the rest goes away.
+    std::jthread preparser;
     mutable std::map<std::string, Parsed> parsed;
 };
 

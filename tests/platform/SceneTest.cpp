@@ -81,6 +81,14 @@ TEST_F(Scenes, BackgroundLoadEndsAFrameLaterAndRoutinesCanWaitForIt) {
     EXPECT_TRUE(resumed);
 }
 
+TEST_F(Scenes, PreparsedScenesStillLoadTheirLatestText) {
+    engine->content.PreparseScenes();
+    ASSERT_TRUE(engine->scenes.LoadNow("Second"));
+    engine.WriteFile("scenes/Second.yaml", "version: 1\nobjects:\n  - name: Changed\n");
+    ASSERT_TRUE(engine->scenes.LoadNow("Second"));
+    EXPECT_NE(GameObject::FindInScenes("Changed"), nullptr) << "a changed file is parsed again";
+}
+
 TEST_F(Scenes, AFailedLoadKeepsTheSceneAndReportsIt) {
     ASSERT_TRUE(engine->scenes.LoadNow("First"));
     auto load = SceneManager::LoadSceneAsync("Secnod");
