@@ -1,12 +1,18 @@
 #include "app/GameTypes.h"
 
+#include "audio/SoundManager.h"
+#include "audio/SoundSettings.h"
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
+#include "core/AnimEvents.h"
 #include "core/DressUpEvent.h"
 #include "core/DressUpEventListener.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 #include "core/GlobalVariables.h"
+#include "core/IntroLoading.h"
+#include "core/LoadingScene.h"
+#include "core/SplashScene.h"
 
 #include "platform/TypeRegistry.h"
 
@@ -18,4 +24,11 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<DressUpEventListener>("DressUpEventListener");
     types.Register<PotionRecipe>("PotionRecipe");
     types.Register<MiniGameTasks>("MiniGameTasks");
+
+    types.Register<SoundManager>("SoundManager");
+    types.Register<SoundSettings>("SoundSettings");
+    types.Register<IntroLoading>("IntroLoading");
+    types.Register<SplashScene>("SplashScene");
+    types.Register<LoadingScene>("LoadingScene");
+    types.Register<AnimEvents>("AnimEvents");
 }

@@ -56,7 +56,10 @@ std::optional<Argument> EventArgument(const OperationBinding& operation, const s
 } // namespace
 
 void Animator::OnEnable() {
-    rebind = true;
+    // What was played before the first switch-on stays: a parent's creation call may play a
+    // state before the animators below it have woken.
+    if (wokenBefore) rebind = true;
+    wokenBefore = true;
     Engine::Current().System<AnimationSystem>().Add(*this);
 }
 

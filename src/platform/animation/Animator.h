@@ -46,7 +46,7 @@ public:
     }
 
 protected:
-    // Each time it is switched on, the animator starts afresh in the default state.
+    // Each time it is switched on again, the animator starts afresh in the default state.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -81,6 +81,7 @@ private:
 
     Ref<AnimatorController> bound;
     bool rebind = true;
+    bool wokenBefore = false;
     std::vector<bool> values;
     std::vector<Route> routes;
     // Made on a state's first entry.

@@ -1,0 +1,88 @@
+#include "audio/SoundManager.h"
+
+#include "core/GamePrefs.h"
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+
+SoundManager* SoundManager::Instance() {
+    if (!instance) instance = platform::GameObject::FindObjectOfType<SoundManager>();
+    return instance.Get();
+}
+
+void SoundManager::Reset() {
+    musicOn = 1;
+    soundOn = 1;
+    instance = nullptr;
+}
+
+void SoundManager::Awake() {
+    // The first manager of the run stays; one that a later scene brings goes.
+    if (!instance)
+        instance = this;
+    else if (instance != this)
+        Destroy(gameObject());
+}
+
+platform::Routine SoundManager::Start() {
+    platform::SceneManager::DontDestroyOnLoad(gameObject());
+    if (auto stored = GamePrefs::Sound()) {
+        musicOn = stored->musicOn ? 1 : 0;
+        soundOn = stored->soundOn ? 1 : 0;
+    }
+    platform::Application::KeepScreenOn(true);
+    return {};
+}
+
+platform::AudioSource* SoundManager::Sound(std::string_view audioName) const {
+    for (auto& child : gameObject()->children())
+        if (child->name() == audioName)
+            if (auto* source = child->GetComponent<platform::AudioSource>()) return source;
+    platform::Log::Warning("Missing audio in sound manager: " + std::string(audioName));
+    return nullptr;
+}
+
+void SoundManager::Play_Music(AudioName audioName) {
+    if (musicOn != 1) return;
+    std::string_view name = AudioNameText(audioName);
+    platform::AudioSource* source = Sound(name);
+    if (!source) return;
+    if (source->isPlaying())
+        platform::Log::Info("Music is allready playing: " + std::string(name));
+    else
+        source->Play();
+}
+
+void SoundManager::Play_Music(const std::string& audioName) {
+    if (musicOn != 1) return;
+    if (platform::AudioSource* source = Sound(audioName)) source->Play();
+}
+
+void SoundManager::Play_SoundFX(AudioName audioName) {
+    Play_SoundFX(std::string(AudioNameText(audioName)));
+}
+
+void SoundManager::Play_SoundFX(const std::string& audioName) {
+    if (soundOn != 1) return;
+    if (platform::AudioSource* source = Sound(audioName)) source->Play();
+}
+
+void SoundManager::Stop_Audio(AudioName audioName) {
+    Stop_Audio(std::string(AudioNameText(audioName)));
+}
+
+void SoundManager::Stop_Audio(const std::string& audioName) {
+    if (platform::AudioSource* source = Sound(audioName)) source->Stop();
+}
+
+void SoundManager::MuteAllSounds() {
+    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(true);
+}
+
+void SoundManager::UnmuteAllSounds() {
+    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(false);
+}

@@ -1,0 +1,61 @@
+// Plays the game's music and sound effects by name: each sound is a child object of the manager
+// with an audio source, and two game-wide switches gate music and effects.
+#pragma once
+
+#include "audio/AudioName.h"
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+class AudioSource;
+}
+
+class SoundManager : public platform::Behaviour {
+public:
+    // 1 while on. They start on for every run and take the stored choice once a manager or a
+    // sound button starts.
+    static inline int musicOn = 1;
+    static inline int soundOn = 1;
+
+    // The first manager of the run, or any found among the loaded objects; may be null.
+    static SoundManager* Instance();
+    // Switches and instance back to their start-up values, for tests.
+    static void Reset();
+
+    // Leaves the music alone when it already plays.
+    void Play_Music(AudioName audioName);
+    // Plays from the start, also when it already plays.
+    void Play_Music(const std::string& audioName);
+    void Play_SoundFX(AudioName audioName);
+    void Play_SoundFX(const std::string& audioName);
+    // Stops whatever the switches say.
+    void Stop_Audio(AudioName audioName);
+    void Stop_Audio(const std::string& audioName);
+    void MuteAllSounds();
+    void UnmuteAllSounds();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        using ByText = void (SoundManager::*)(const std::string&);
+        type.Operation("Play_Music", static_cast<ByText>(&SoundManager::Play_Music));
+        type.Operation("Play_SoundFX", static_cast<ByText>(&SoundManager::Play_SoundFX));
+        type.Operation("Stop_Audio", static_cast<ByText>(&SoundManager::Stop_Audio));
+        type.Operation("MuteAllSounds", &SoundManager::MuteAllSounds);
+        type.Operation("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
+    }
+
+protected:
+    void Awake() override;
+    platform::Routine Start() override;
+
+private:
+    // The source of the child of that name; null, with the missing-audio line, when none.
+    platform::AudioSource* Sound(std::string_view audioName) const;
+
+    static inline platform::Ref<SoundManager> instance;
+};

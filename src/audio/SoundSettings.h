@@ -1,0 +1,24 @@
+// The sound button: one press switches music and effects together, and the choice is saved.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+class SoundSettings : public platform::Behaviour {
+public:
+    // The mark over the button while sound is off.
+    platform::Ref<platform::GameObject> soundOnOff;
+
+    void InitialiseSoundSettings();
+    void SoundOnOff();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("soundOnOff", &SoundSettings::soundOnOff);
+        type.Operation("SoundOnOff", &SoundSettings::SoundOnOff);
+    }
+
+protected:
+    platform::Routine Start() override;
+};

@@ -1,0 +1,68 @@
+#include "core/AnimEvents.h"
+
+#include "audio/SoundManager.h"
+#include "core/GlobalVariables.h"
+#include "core/SceneLookup.h"
+
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+constexpr const char* characterRoutine = "CharacterSelectedRoutine";
+
+platform::GameObject& Parent(const platform::GameObject& object) {
+    if (!object.parent()) throw platform::NullReference("the hook's object has no parent");
+    return *object.parent();
+}
+
+} // namespace
+
+void AnimEvents::LoadScene() {
+    platform::SceneManager::LoadScene("LoadingScene");
+}
+
+void AnimEvents::PlaySound(AudioName audioName) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(audioName);
+}
+
+void AnimEvents::StopSound(AudioName audioName) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Stop_Audio(audioName);
+}
+
+void AnimEvents::PlayLogoAnimation(const std::string& animationName) {
+    SceneLookup::FirstBelow<platform::Animator>(*gameObject(), "Logo").Play(animationName);
+}
+
+void AnimEvents::Unpause() {
+    GlobalVariables::paused = false;
+}
+
+void AnimEvents::LoadingTurnOffObject() {
+    Parent(*gameObject()).SetActive(false);
+}
+
+void AnimEvents::SetOrderInLayer() {
+    auto& canvas = SceneLookup::On<platform::Canvas>(Parent(*gameObject()), "the parent");
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = 2;
+}
+
+void AnimEvents::DeactivateSelf() {
+    gameObject()->SetActive(false);
+}
+
+void AnimEvents::PlaySorceresAnimation() {
+    StopRoutine(characterRoutine);
+    StartRoutine(characterRoutine, CharacterSelectedRoutine());
+}
+
+platform::Routine AnimEvents::CharacterSelectedRoutine() {
+    SceneLookup::Below<platform::Animator>(*gameObject(),
+                                           "SorceressHolder/Sorceress/AnimationHolder")
+        .SetTrigger("CastSpell");
+    co_await platform::Seconds(0.5);
+    SceneLookup::FirstBelow<platform::Animator>(*gameObject(), "SelectedCharacterHolder")
+        .Play("CharacterSelectionSpell");
+}

@@ -1,0 +1,41 @@
+// Hooks that animation clips call at chosen moments: scene change, sounds, logo and sorceress
+// animations, unpausing, switching objects off and raising a canvas.
+#pragma once
+
+#include "audio/AudioName.h"
+
+#include "platform/Behaviour.h"
+#include "platform/TypeInfo.h"
+
+#include <string>
+
+class AnimEvents : public platform::Behaviour {
+public:
+    // Always the loading scene: it takes the target from GlobalVariables::sceneToLoad.
+    void LoadScene();
+    void PlaySound(AudioName audioName);
+    void StopSound(AudioName audioName);
+    void PlayLogoAnimation(const std::string& animationName);
+    void Unpause();
+    void LoadingTurnOffObject();
+    void SetOrderInLayer();
+    void DeactivateSelf();
+    // Restarts CharacterSelectedRoutine, so quick repeats play the spell once.
+    void PlaySorceresAnimation();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Operation("LoadScene", &AnimEvents::LoadScene);
+        type.Operation("PlaySound", &AnimEvents::PlaySound);
+        type.Operation("StopSound", &AnimEvents::StopSound);
+        type.Operation("PlayLogoAnimation", &AnimEvents::PlayLogoAnimation);
+        type.Operation("Unpause", &AnimEvents::Unpause);
+        type.Operation("LoadingTurnOffObject", &AnimEvents::LoadingTurnOffObject);
+        type.Operation("SetOrderInLayer", &AnimEvents::SetOrderInLayer);
+        type.Operation("DeactivateSelf", &AnimEvents::DeactivateSelf);
+        type.Operation("PlaySorceresAnimation", &AnimEvents::PlaySorceresAnimation);
+    }
+
+private:
+    platform::Routine CharacterSelectedRoutine();
+};

@@ -1,0 +1,8 @@
+#include "core/IntroLoading.h"
+
+#include "platform/SceneManager.h"
+
+platform::Routine IntroLoading::Start() {
+    co_await platform::Seconds(3);
+    platform::SceneManager::LoadScene("01_Splash");
+}

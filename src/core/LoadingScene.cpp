@@ -1,0 +1,18 @@
+#include "core/LoadingScene.h"
+
+#include "core/GlobalVariables.h"
+#include "core/SceneChange.h"
+
+namespace {
+
+constexpr const char* homeScene = "02_HomeScreen";
+
+} // namespace
+
+platform::Routine LoadingScene::Start() {
+    co_await platform::Seconds(1);
+    std::string target = GlobalVariables::sceneToLoad;
+    co_await SceneChange::Load(target);
+    // Still here: the name was wrong, and a child must not be left on a covered screen.
+    if (target != homeScene) co_await SceneChange::Load(homeScene);
+}

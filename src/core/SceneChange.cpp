@@ -1,0 +1,24 @@
+#include "core/SceneChange.h"
+
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
+namespace {
+
+void ReportFailure(const std::string& name) {
+    platform::Log::Error("Can't load scene: '" + name + "' could not be loaded");
+}
+
+} // namespace
+
+platform::Routine SceneChange::Load(std::string name) {
+    platform::SceneManager::LoadScene(name);
+    co_await platform::NextFrame();
+    ReportFailure(name);
+}
+
+platform::Routine SceneChange::LoadInBackground(std::string name) {
+    auto operation = platform::SceneManager::LoadSceneAsync(name);
+    co_await platform::Until(operation);
+    if (!operation->succeeded()) ReportFailure(name);
+}

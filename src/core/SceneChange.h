@@ -1,0 +1,16 @@
+// Scene loads that report a failure. The engine keeps the current scene when a load fails, so the
+// routine that asked goes on only then; when the load works it ends with the scene it ran in.
+// Only behaviours of the scene being left should await these.
+#pragma once
+
+#include "platform/Routine.h"
+
+#include <string>
+
+class SceneChange {
+public:
+    // Loads at the end of this frame; resumes a frame later, having logged why, only on failure.
+    static platform::Routine Load(std::string name);
+    // Loads in the background; resumes, having logged why, only on failure.
+    static platform::Routine LoadInBackground(std::string name);
+};

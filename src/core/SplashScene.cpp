@@ -1,0 +1,20 @@
+#include "core/SplashScene.h"
+
+#include "core/GamePrefs.h"
+#include "core/SceneLookup.h"
+
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+
+platform::Routine SplashScene::Start() {
+    SceneLookup::At<platform::Animator>("Canvas/Logo/AnimationHolder").Play("LogoArrival");
+    sceneToLoad = "02_HomeScreen";
+    appStartedNumber = GamePrefs::CountStart();
+    // In single precision twenty steps of 0.05 reach 1: about a second however fast the load.
+    while (myProgress < 1) {
+        myProgress += 0.05f;
+        co_await platform::Seconds(0.05);
+    }
+    progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
+    co_await platform::Until(progress);
+}

@@ -1,0 +1,26 @@
+// The splash scene's behaviour: the logo arrives, the start is counted, and after a short fixed
+// progress the home screen is loaded in the background.
+#pragma once
+
+#include "platform/AsyncOperation.h"
+#include "platform/Behaviour.h"
+#include "platform/TypeInfo.h"
+
+#include <memory>
+#include <string>
+
+class SplashScene : public platform::Behaviour {
+public:
+    int appStartedNumber = 0;
+    std::shared_ptr<platform::AsyncOperation> progress;
+    float myProgress = 0;
+    std::string sceneToLoad;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Lookup("Canvas/Logo/AnimationHolder");
+    }
+
+protected:
+    platform::Routine Start() override;
+};

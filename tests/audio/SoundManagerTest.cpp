@@ -1,0 +1,148 @@
+#include "audio/SoundRig.h"
+#include "support/TestEngine.h"
+
+#include "audio/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+class Sounds : public ::testing::Test {
+protected:
+    ~Sounds() override { SoundManager::Reset(); }
+
+    TestEngine engine;
+    bool ready = [this] {
+        SoundManager::Reset();
+        engine.LoadScene("Level", "version: 1\nobjects: []\n");
+        return true;
+    }();
+    std::optional<SoundRig> rig{std::in_place};
+};
+
+TEST_F(Sounds, TheSwitchesGatePlayingButNeverStopping) {
+    struct Case {
+        const char* what;
+        int musicOn, soundOn;
+        std::function<void(SoundManager&)> call;
+        const char* sound;
+        bool plays;
+    };
+    const Case cases[] = {
+        {"effect with effects on", 0, 1, [](SoundManager& m) { m.Play_SoundFX(AudioName::Pop); },
+         "Pop", true},
+        {"effect with effects off", 1, 0, [](SoundManager& m) { m.Play_SoundFX(AudioName::Pop); },
+         "Pop", false},
+        {"effect by name with effects off", 1, 0, [](SoundManager& m) { m.Play_SoundFX("Pop"); },
+         "Pop", false},
+        {"music with only music on", 1, 0,
+         [](SoundManager& m) { m.Play_Music(AudioName::GameplayMusic); }, "GameplayMusic", true},
+        {"music with music off", 0, 1,
+         [](SoundManager& m) { m.Play_Music(AudioName::GameplayMusic); }, "GameplayMusic", false},
+        {"music by name with music off", 0, 1,
+         [](SoundManager& m) { m.Play_Music("GameplayMusic"); }, "GameplayMusic", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig->Source(c.sound).Stop();
+        SoundManager::musicOn = c.musicOn;
+        SoundManager::soundOn = c.soundOn;
+        c.call(*rig->manager);
+        EXPECT_EQ(rig->Playing(c.sound), c.plays);
+    }
+
+    rig->Source("Pop").Play();
+    SoundManager::musicOn = SoundManager::soundOn = 0;
+    rig->manager->Stop_Audio(AudioName::Pop);
+    EXPECT_FALSE(rig->Playing("Pop")) << "stopping ignores the switches";
+}
+
+TEST_F(Sounds, MusicByNameRestartsButTheNamedFormLeavesItPlaying) {
+    rig->manager->Play_Music(AudioName::GameplayMusic);
+    engine.Step(30);
+    rig->manager->Play_Music(AudioName::GameplayMusic);
+    EXPECT_TRUE(engine.Logged("Music is allready playing: GameplayMusic"));
+    EXPECT_NEAR(rig->Source("GameplayMusic").time(), 0.5, 0.02);
+
+    rig->manager->Play_Music("GameplayMusic");
+    EXPECT_EQ(rig->Source("GameplayMusic").time(), 0);
+    EXPECT_TRUE(rig->Playing("GameplayMusic"));
+}
+
+TEST_F(Sounds, AnEffectPlayedAgainStartsOverOnItsOneVoice) {
+    rig->manager->Play_SoundFX(AudioName::Pop);
+    engine.Step(30);
+    rig->manager->Play_SoundFX(AudioName::Pop);
+    EXPECT_EQ(rig->Source("Pop").time(), 0);
+    engine.Step(45);
+    EXPECT_TRUE(rig->Playing("Pop")) << "the first playing would have ended by now";
+}
+
+TEST_F(Sounds, AMissingSoundOnlyWritesTheMissingAudioLine) {
+    const std::function<void(SoundManager&)> calls[] = {
+        [](SoundManager& m) { m.Play_SoundFX(AudioName::Rake); },
+        [](SoundManager& m) { m.Play_Music(AudioName::Rake); },
+        [](SoundManager& m) { m.Stop_Audio("Rake"); },
+    };
+    for (auto& call : calls) {
+        engine.lines.clear();
+        call(*rig->manager);
+        EXPECT_TRUE(engine.Logged("Missing audio in sound manager: Rake"));
+    }
+    rig->manager->Play_SoundFX(AudioName::Pop);
+    EXPECT_TRUE(rig->Playing("Pop"));
+}
+
+TEST(SoundManagerStart, TakesTheStoredSwitchesOnlyWhenSoundOnExists) {
+    struct Case {
+        const char* what;
+        std::function<void(Prefs&)> store;
+        int musicOn, soundOn;
+    };
+    const Case cases[] = {
+        {"fresh installation", [](Prefs&) {}, 1, 1},
+        {"switched off", [](Prefs& p) { p.SetInt("SoundOn", 0), p.SetInt("MusicOn", 0); }, 0, 0},
+        {"only MusicOn stored", [](Prefs& p) { p.SetInt("MusicOn", 0); }, 1, 1},
+        {"SoundOn without MusicOn", [](Prefs& p) { p.SetInt("SoundOn", 1); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundManager::Reset();
+        TestEngine engine;
+        c.store(engine->prefs);
+        SoundRig rig;
+        engine.Step();
+        EXPECT_EQ(SoundManager::musicOn, c.musicOn);
+        EXPECT_EQ(SoundManager::soundOn, c.soundOn);
+        EXPECT_TRUE(engine->application.keepScreenOn);
+    }
+    SoundManager::Reset();
+}
+
+TEST_F(Sounds, TheFirstManagerSurvivesSceneLoadsAndALaterOneGoes) {
+    engine.Step();
+    rig->manager->Play_Music(AudioName::GameplayMusic);
+    engine.LoadScene("Next", "version: 1\nobjects: []\n");
+    SoundRig later;
+    Ref<GameObject> laterObject = later.object;
+    engine.Step(2);
+    EXPECT_FALSE(laterObject) << "the later manager destroyed itself";
+    ASSERT_EQ(SoundManager::Instance(), rig->manager);
+    EXPECT_TRUE(rig->Playing("GameplayMusic"));
+    EXPECT_EQ(rig->object->scene(), &engine->scenes.Survivors());
+}
+
+TEST_F(Sounds, TheInstanceIsFoundAmongLoadedObjectsWhenNoneIsRecorded) {
+    SoundManager::Reset();
+    EXPECT_EQ(SoundManager::Instance(), rig->manager);
+    Object::Destroy(rig->object);
+    engine.Step();
+    EXPECT_EQ(SoundManager::Instance(), nullptr);
+}
+
+} // namespace
