@@ -1,0 +1,137 @@
+#include "support/TestEngine.h"
+
+#include "app/GameTypes.h"
+#include "core/GlobalVariables.h"
+
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+std::string Active() {
+    return SceneManager::ActiveSceneName();
+}
+
+// Tiny start-up, splash, loading and home scenes; only their behaviours matter here.
+class StartupScenes : public ::testing::Test {
+protected:
+    StartupScenes() {
+        GlobalVariables::Reset();
+        RegisterGameTypes(engine->types);
+        engine.WriteFile("resources/Test/Logo.yaml", R"(version: 1
+asset:
+  type: AnimatorController
+  states: [{name: Idle}, {name: LogoArrival}]
+)");
+        Scene("01_Splash", R"(
+  - name: Canvas
+    components: [{type: SplashScene}]
+    children:
+      - name: Logo
+        children:
+          - name: AnimationHolder
+            components: [{type: Animator, controller: Test/Logo}]
+)");
+        Scene("02_HomeScreen", "  - name: Canvas\n");
+        Scene("04_DressUp", "  - name: Canvas\n");
+        Scene("LoadingScene", "  - name: Loading\n    components: [{type: LoadingScene}]\n");
+        Scene("00_Startup", "  - name: Intro\n    components: [{type: IntroLoading}]\n");
+    }
+    ~StartupScenes() override { GlobalVariables::Reset(); }
+
+    void Scene(const std::string& name, const std::string& objects) {
+        engine.WriteFile("scenes/" + name + ".yaml", "version: 1\nobjects:\n" + objects);
+    }
+    // Steps until the active scene changes, at most that many seconds; returns the seconds.
+    double SecondsUntilChange(double limit) {
+        std::string start = Active();
+        int frames = 0;
+        while (Active() == start && frames < limit * 60) {
+            engine.Step();
+            ++frames;
+        }
+        return frames / 60.0;
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(StartupScenes, TheStartUpSceneShowsThreeSecondsThenTheSplash) {
+    engine->scenes.LoadNow("00_Startup");
+    EXPECT_NEAR(SecondsUntilChange(10), 3, 0.05);
+    EXPECT_EQ(Active(), "01_Splash");
+}
+
+TEST_F(StartupScenes, TheSplashPlaysTheLogoLastsAboutASecondThenLoadsTheHomeScreen) {
+    engine->scenes.LoadNow("01_Splash");
+    engine.Step();
+    auto* logo = GameObject::FindInScenes("Canvas/Logo/AnimationHolder")->GetComponent<Animator>();
+    EXPECT_EQ(logo->GetCurrentAnimatorStateInfo().name, "LogoArrival");
+    double seconds = SecondsUntilChange(10);
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LE(seconds, 1.15);
+    EXPECT_EQ(Active(), "02_HomeScreen");
+}
+
+TEST_F(StartupScenes, TheSplashCountsStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(Prefs&)> store;
+        int count;
+    };
+    const Case cases[] = {
+        {"first start after installation", [](Prefs&) {}, 1},
+        {"sixth start", [](Prefs& p) { p.SetInt("appStartedNumber", 5); }, 6},
+        {"stored as text", [](Prefs& p) { p.SetString("appStartedNumber", "5"); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine->prefs.DeleteAll();
+        c.store(engine->prefs);
+        engine->scenes.LoadNow("01_Splash");
+        engine.Step();
+        EXPECT_EQ(engine->prefs.GetInt("appStartedNumber"), c.count);
+    }
+}
+
+TEST_F(StartupScenes, TheLoadingSceneShowsASecondThenTheTargetOrTheHomeScreen) {
+    struct Case {
+        const char* target;
+        const char* landsOn;
+        bool failure;
+    };
+    const Case cases[] = {
+        {"04_DressUp", "04_DressUp", false},
+        {"04_DresUp", "02_HomeScreen", true},
+        {"", "02_HomeScreen", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        engine.lines.clear();
+        GlobalVariables::sceneToLoad = c.target;
+        engine->scenes.LoadNow("LoadingScene");
+        double seconds = SecondsUntilChange(5);
+        EXPECT_GE(seconds, 1.0);
+        EXPECT_LE(seconds, 1.1);
+        EXPECT_EQ(Active(), c.landsOn);
+        EXPECT_EQ(engine.Logged("Can't load scene: '" + std::string(c.target) + "'"), c.failure);
+    }
+}
+
+TEST_F(StartupScenes, AMissingHomeScreenLeavesTheLoadingSceneAfterOneTry) {
+    std::filesystem::remove(engine->content.SceneFile("02_HomeScreen"));
+    GlobalVariables::sceneToLoad = "02_HomeScreen";
+    engine->scenes.LoadNow("LoadingScene");
+    engine.Step(180);
+    EXPECT_EQ(Active(), "LoadingScene");
+    EXPECT_TRUE(engine.Logged("Can't load scene: '02_HomeScreen'"));
+}
+
+} // namespace
