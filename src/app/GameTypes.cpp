@@ -12,6 +12,8 @@
 #include "core/GlobalVariables.h"
 #include "core/IntroLoading.h"
 #include "core/LoadingScene.h"
+#include "core/Menu.h"
+#include "core/MenuManager.h"
 #include "core/SplashScene.h"
 
 #include "platform/TypeRegistry.h"
@@ -31,4 +33,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<SplashScene>("SplashScene");
     types.Register<LoadingScene>("LoadingScene");
     types.Register<AnimEvents>("AnimEvents");
+    types.Register<Menu>("Menu");
+    types.Register<MenuManager>("MenuManager");
 }

@@ -38,10 +38,10 @@ public:
         return Required(Child(from, path).GetComponentInChildren<T>(), path);
     }
 
-private:
+    // What a lookup, field or argument gave, which content must not leave empty.
     template <class T>
-    static T& Required(T* found, std::string_view path) {
-        if (!found) throw platform::NullReference("nothing fitting at '" + std::string(path) + "'");
+    static T& Required(T* found, std::string_view what) {
+        if (!found) throw platform::NullReference("nothing fitting at '" + std::string(what) + "'");
         return *found;
     }
 };

@@ -1,0 +1,37 @@
+// A popup or menu panel: drives its open and closed animation through the animator's "IsOpen".
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+#include "platform/animation/Animator.h"
+
+#include <string>
+
+class Menu : public platform::Behaviour {
+public:
+    bool IsOpen();
+    void SetIsOpen(bool open);
+
+    void ResetObject();
+    // Switches off the active object of that name, if there is one.
+    void DisableObject(const std::string& objectName);
+    // Closes this panel through the scene's menu manager; popup close buttons bind it.
+    void ClosePopUpButton();
+
+    // The panel's animator, for the length of the state it closes in.
+    platform::Animator& animator() const;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Operation("ResetObject", &Menu::ResetObject);
+        type.Operation("DisableObject", &Menu::DisableObject);
+        type.Operation("ClosePopUpButton", &Menu::ClosePopUpButton);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Ref<platform::Animator> _animtor;
+};

@@ -1,0 +1,253 @@
+#include "core/MenuManager.h"
+
+#include "audio/SoundManager.h"
+#include "core/GamePrefs.h"
+#include "core/GlobalVariables.h"
+#include "core/SceneChange.h"
+#include "core/SceneLookup.h"
+#include "core/Timer.h"
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr const char* homeScene = "02_HomeScreen";
+constexpr const char* transition = "TransitionScreenHolder/AnimationHolder";
+constexpr const char* popUpMessage = "PopUps/PopUpMessage";
+constexpr const char* popUpDialog = "PopUps/PopUpDialog";
+constexpr const char* popUpBattle = "PopUps/PopUpBattle";
+constexpr const char* headerText = "/AnimationHolder/Body/HeaderHolder/TextHeader";
+constexpr const char* messageText = "/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+constexpr const char* dialogTitleText =
+    "/AnimationHolder/Body/HeaderHolder/HeaderTextBG/TextHeader";
+constexpr const char* battleText = "/AnimationHolder/Body/ContentHolder/TextBG/TextHeader";
+constexpr const char* buttonYes = "AnimationHolder/Body/ButtonsHolder/ButtonYes";
+constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
+constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
+constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
+constexpr const char* hidePopUp = "HidePopUp";
+
+bool OnHomeScreen() {
+    return platform::SceneManager::ActiveSceneName() == homeScene;
+}
+
+std::string Path(const char* popUp, const char* below) {
+    return std::string(popUp) + below;
+}
+
+} // namespace
+
+platform::GameObject& MenuManager::Child(std::string_view path) const {
+    return SceneLookup::Child(*gameObject(), path);
+}
+
+void MenuManager::SetText(std::string_view path, const std::string& text) const {
+    SceneLookup::Below<platform::Text>(*gameObject(), path).SetText(text);
+}
+
+void MenuManager::Awake() {
+    // The first home screen of a run follows the splash, which has no cover to lift.
+    if (mainSceneLoadCount > 0 || !OnHomeScreen())
+        SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionHide");
+}
+
+platform::Routine MenuManager::Start() {
+    if (OnHomeScreen()) {
+        ++mainSceneLoadCount;
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->Play_Music(AudioName::GameplayMusic);
+        SceneLookup::At<platform::Animator>("Canvas/MainMenu/AnimationHolder/Logo/AnimationHolder")
+            .Play("LogoIdle");
+    }
+    for (auto& object : disabledObjects)
+        if (object) object->SetActive(false);
+    if (OnHomeScreen() && GamePrefs::AlreadyRated())
+        Child("MainMenu/AnimationHolder/ButtonsHolder/RateButton").SetActive(false);
+    return {};
+}
+
+void MenuManager::Update() {
+    if (platform::Input::GetButtonDown("Cancel")) BackKey();
+}
+
+void MenuManager::BackKey() {
+    // One press acts on the open popup nearest the end of the list, and on nothing else.
+    for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
+        platform::GameObject* popUp = it->Get();
+        if (!popUp || !popUp->activeInHierarchy()) continue;
+        const char* answer = nullptr;
+        if (popUp->name().find("PopUpDialog") != std::string::npos)
+            answer = buttonNo;
+        else if (popUp->name() == "PopUpMessage")
+            answer = buttonOk;
+        else if (popUp->Find(buttonExit))
+            answer = buttonExit;
+        if (answer) SceneLookup::Below<platform::Button>(*popUp, answer).onClick.Invoke();
+        return;
+    }
+    if (OnHomeScreen())
+        AskBefore("Exit Game", "Are sure you want to exit the game?",
+                  [] { platform::Application::Quit(); });
+    else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
+        ButtonHome();
+}
+
+void MenuManager::AskBefore(const std::string& title, const std::string& question,
+                            std::function<void()> yes) {
+    platform::SceneEvent& onYes =
+        SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
+    onYes.RemoveAllListeners();
+    onYes.AddListener(*this, std::move(yes));
+    ShowPopUpDialog(title, question);
+}
+
+void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
+    GlobalVariables::previousScene = platform::SceneManager::ActiveSceneName();
+    GlobalVariables::sceneToLoad = nameOfScene;
+    SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionShow");
+}
+
+void MenuManager::LoadScene(const std::string& levelName) {
+    if (levelName.empty()) {
+        platform::Log::Error("Can't load scene: Level name to set");
+        return;
+    }
+    StartRoutine(SceneChange::Load(levelName));
+}
+
+void MenuManager::LoadSceneAsync(const std::string& levelName) {
+    if (levelName.empty()) {
+        platform::Log::Error("Can't load scene: Level name to set");
+        return;
+    }
+    StartRoutine(SceneChange::LoadInBackground(levelName));
+}
+
+void MenuManager::ButtonHome() {
+    ButtonClickSound();
+    AskBefore("Home", "Are you sure you want to go back?", [this] { GoToHomeScreen(); });
+}
+
+void MenuManager::GoToHomeScreen() {
+    GlobalVariables::ResetGlobalVariables();
+    LoadAdequateScene(homeScene);
+}
+
+void MenuManager::ShowPopUpMenu(platform::GameObject* menu) {
+    GlobalVariables::paused = true;
+    // Also stops a hide of another popup, which then stays on in its closed state.
+    StopRoutine(hidePopUp);
+    ButtonClickSound();
+    platform::GameObject& panel = SceneLookup::Required(menu, "the popup");
+    panel.SetActive(true);
+    currentPopUpMenu = &SceneLookup::On<Menu>(panel, panel.name());
+    currentPopUpMenu->SetIsOpen(true);
+}
+
+void MenuManager::ClosePopUpMenu(platform::GameObject* menu) {
+    GlobalVariables::paused = false;
+    ButtonClickSound();
+    StartRoutine(hidePopUp, HidePopUp(menu));
+}
+
+platform::Routine MenuManager::HidePopUp(platform::Ref<platform::GameObject> menu) {
+    Menu& panel = SceneLookup::On<Menu>(*menu, "the popup");
+    panel.SetIsOpen(false);
+    // The state it is in now: the closing state begins only at the next animation step.
+    float length = panel.animator().GetCurrentAnimatorStateInfo(0).length;
+    co_await platform::Seconds(length);
+    menu->SetActive(false);
+}
+
+void MenuManager::GlimpsePopUpMenu(platform::GameObject* menu) {
+    ShowPopUpMenu(menu);
+    platform::Ref<platform::GameObject> glimpsed = menu;
+    Timer::Schedule(*this, 5, [this, glimpsed] { ClosePopUpMenu(glimpsed.Get()); });
+}
+
+void MenuManager::ShowPopUpMessage(const std::string& messageTitleText,
+                                   const std::string& messageText) {
+    ShowPopUpMessageTitleText(messageTitleText);
+    ShowPopUpMessageCustomMessageText(messageText);
+}
+
+void MenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
+    SetText(Path(popUpMessage, headerText), messageTitleText);
+}
+
+void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& text) {
+    SetText(Path(popUpMessage, messageText), text);
+    ShowPopUpMenu(&Child(popUpMessage));
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText) {
+    SetText(Path(popUpDialog, headerText), dialogTitle);
+    ShowPopUpDialogCustomMessageText(dialogText);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitle) {
+    SetText(Path(popUpDialog, dialogTitleText), dialogTitle);
+}
+
+void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogText) {
+    SetText(Path(popUpDialog, messageText), dialogText);
+    ShowPopUpMenu(&Child(popUpDialog));
+}
+
+void MenuManager::ShowPopUpBattle(const std::string& dialogTitle, const std::string& dialogText) {
+    SetText(Path(popUpBattle, headerText), dialogTitle);
+    SetText(Path(popUpBattle, battleText), dialogText);
+    ShowPopUpMenu(&Child(popUpBattle));
+}
+
+void MenuManager::ShowMenu(platform::GameObject* menu) {
+    if (currentMenu) {
+        currentMenu->SetIsOpen(false);
+        currentMenu->gameObject()->SetActive(false);
+    }
+    platform::GameObject& panel = SceneLookup::Required(menu, "the menu");
+    currentMenu = &SceneLookup::On<Menu>(panel, panel.name());
+    panel.SetActive(true);
+    currentMenu->SetIsOpen(true);
+}
+
+void MenuManager::CloseMenu(platform::GameObject* menu) {
+    if (!menu) return;
+    SceneLookup::On<Menu>(*menu, menu->name()).SetIsOpen(false);
+    menu->SetActive(false);
+}
+
+void MenuManager::EnableObject(platform::GameObject* object) {
+    if (object && !object->activeSelf()) object->SetActive(true);
+}
+
+void MenuManager::DisableObject(platform::GameObject* object) {
+    platform::Log::Info("Disable Object");
+    if (object && object->activeSelf()) object->SetActive(false);
+}
+
+void MenuManager::ButtonClickSound() {
+    if (SoundManager* sounds = SoundManager::Instance())
+        sounds->Play_SoundFX(AudioName::ButtonClick);
+}
+
+void MenuManager::ShowMessage(const std::string& message) {
+    platform::Log::Info(message);
+}
+
+void MenuManager::OpenURL(const std::string& url) {
+    platform::Application::OpenURL(url);
+}
+
+// The ads facade is not in the game yet. With no facade these four do nothing, as they would
+// with none in the scene; they will reach it here (the privacy link, the rewarded video, and
+// the interstitial 0.2 s later, scheduled on this manager).
+void MenuManager::OpenPrivacyPolicyLink() {}
+void MenuManager::ShowVideoReward() {}
+void MenuManager::ActionInterstitialHome() {}
+void MenuManager::ActionInterstitialNext() {}

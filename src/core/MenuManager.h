@@ -1,0 +1,97 @@
+// The scene's menu manager, on the root UI object "Canvas": scene changes through the
+// transition screen, popups and menus, the back key and the questions before leaving.
+#pragma once
+
+#include "core/Menu.h"
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+#include <string>
+#include <vector>
+
+class MenuManager : public platform::Behaviour {
+public:
+    platform::Ref<Menu> currentMenu;
+    platform::Ref<Menu> currentPopUpMenu;
+    // Switched off before the first frame; also the popups the back key closes, last first.
+    std::vector<platform::Ref<platform::GameObject>> disabledObjects;
+    // Home-screen starts in this run; the first comes from the splash and is not uncovered.
+    static inline int mainSceneLoadCount = 0;
+
+    // Covers the scene; the cover animation's last frame goes on to the loading scene.
+    void LoadAdequateScene(const std::string& nameOfScene);
+    void LoadScene(const std::string& levelName);
+    void LoadSceneAsync(const std::string& levelName);
+    void ButtonHome();
+    void GoToHomeScreen();
+
+    void ShowPopUpMenu(platform::GameObject* menu);
+    void ClosePopUpMenu(platform::GameObject* menu);
+    void GlimpsePopUpMenu(platform::GameObject* menu);
+    void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+    void ShowPopUpMessageTitleText(const std::string& messageTitleText);
+    void ShowPopUpMessageCustomMessageText(const std::string& messageText);
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
+    void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
+    void ShowPopUpBattle(const std::string& dialogTitleText, const std::string& dialogMessageText);
+
+    void ShowMenu(platform::GameObject* menu);
+    void CloseMenu(platform::GameObject* menu);
+    void EnableObject(platform::GameObject* object);
+    void DisableObject(platform::GameObject* object);
+
+    void ButtonClickSound();
+    void ShowMessage(const std::string& message);
+    void OpenURL(const std::string& url);
+    void OpenPrivacyPolicyLink();
+    void ShowVideoReward();
+    void ActionInterstitialHome();
+    void ActionInterstitialNext();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("disabledObjects", &MenuManager::disabledObjects);
+        type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
+        type.Operation("LoadScene", &MenuManager::LoadScene);
+        type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
+        type.Operation("ButtonHome", &MenuManager::ButtonHome);
+        type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
+        type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
+        type.Operation("GlimpsePopUpMenu", &MenuManager::GlimpsePopUpMenu);
+        type.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
+        type.Operation("ShowPopUpMessageCustomMessageText",
+                       &MenuManager::ShowPopUpMessageCustomMessageText);
+        type.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
+        type.Operation("ShowPopUpDialogCustomMessageText",
+                       &MenuManager::ShowPopUpDialogCustomMessageText);
+        type.Operation("ShowMenu", &MenuManager::ShowMenu);
+        type.Operation("CloseMenu", &MenuManager::CloseMenu);
+        type.Operation("EnableObject", &MenuManager::EnableObject);
+        type.Operation("DisableObject", &MenuManager::DisableObject);
+        type.Operation("ButtonClickSound", &MenuManager::ButtonClickSound);
+        type.Operation("ShowMessage", &MenuManager::ShowMessage);
+        type.Operation("OpenURL", &MenuManager::OpenURL);
+        type.Operation("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink);
+        type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
+        type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
+        type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+        type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
+    }
+
+protected:
+    void Awake() override;
+    platform::Routine Start() override;
+    void Update() override;
+
+private:
+    platform::Routine HidePopUp(platform::Ref<platform::GameObject> menu);
+    platform::GameObject& Child(std::string_view path) const;
+    void SetText(std::string_view path, const std::string& text) const;
+    // Replaces the yes button's code callbacks with that action and asks.
+    void AskBefore(const std::string& title, const std::string& question,
+                   std::function<void()> yes);
+    void BackKey();
+};

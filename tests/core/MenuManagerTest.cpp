@@ -1,0 +1,347 @@
+#include "audio/SoundRig.h"
+#include "support/TestEngine.h"
+
+#include "app/GameTypes.h"
+#include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
+
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// Each line of the text moved right by that many spaces.
+std::string Indented(const std::string& text, int spaces) {
+    std::string out;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        out += std::string(spaces, ' ') + line + "\n";
+    return out;
+}
+
+// A popup panel with every text the manager writes, the given buttons and extra body parts.
+std::string PopUp(const std::string& name, const std::string& buttons,
+                  const std::string& body = "") {
+    const std::string text = "components: [{type: Text}]";
+    return "- name: " + name + R"(
+  components: [{type: Animator, controller: Test/PopUp}, {type: Menu}]
+  children:
+    - name: AnimationHolder
+      children:
+        - name: Body
+          children:
+            - {name: HeaderHolder, children: [{name: TextHeader, )" +
+           text + "}, {name: HeaderTextBG, children: [{name: TextHeader, " + text + R"(}]}]}
+            - {name: ContentHolder, children: [{name: TextBG, children: [{name: TextMessage, )" +
+           text + "}, {name: TextHeader, " + text + R"(}]}]}
+            - {name: ButtonsHolder, children: [)" +
+           buttons + "]}\n" + Indented(body, 12);
+}
+
+std::string Closes(const std::string& popUp) {
+    return "[{target: PopUps/" + popUp + ", call: Menu.ClosePopUpButton}]";
+}
+
+// Home and two other scenes with a transition screen and popups, the loading scene between.
+class Menus : public ::testing::Test {
+protected:
+    Menus() {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        MenuManager::mainSceneLoadCount = 0;
+        RegisterGameTypes(engine->types);
+        Asset("Test/Cover", "AnimationClip",
+              "length: 0.5\n  events: [{time: 0.5, operation: LoadScene}]");
+        Asset("Test/Uncover", "AnimationClip", "length: 0.5");
+        Asset("Test/Transition", "AnimatorController",
+              "states: [{name: Clear}, {name: TransitionShow, clip: Test/Cover}, "
+              "{name: TransitionHide, clip: Test/Uncover}]");
+        Asset("Test/Opening", "AnimationClip", "length: 0.3");
+        Asset("Test/Closing", "AnimationClip", "length: 0.25");
+        Asset("Test/PopUp", "AnimatorController", R"(parameters: [{name: IsOpen, type: Bool}]
+  states: [{name: Closed}, {name: Open, clip: Test/Opening}, {name: Close, clip: Test/Closing}]
+  transitions:
+    - {from: Closed, to: Open, conditions: [{parameter: IsOpen}]}
+    - {from: Close, to: Open, conditions: [{parameter: IsOpen}]}
+    - {from: Open, to: Close, conditions: [{parameter: IsOpen, value: false}]})");
+        Asset("Test/Logo", "AnimatorController", "states: [{name: Still}, {name: LogoIdle}]");
+        Scene("02_HomeScreen", R"(- name: MainMenu
+  children:
+    - name: AnimationHolder
+      children:
+        - {name: Logo, children: [{name: AnimationHolder, components: [{type: Animator, controller: Test/Logo}]}]}
+        - {name: ButtonsHolder, children: [{name: RateButton}]})");
+        Scene("04_DressUp", "- {name: UIButtonsHolder, children: [{name: ButtonHome}]}");
+        Scene("06_Plain", "");
+        engine.WriteFile("scenes/LoadingScene.yaml",
+                         "version: 1\nobjects:\n  - {name: Loading, components: [{type: "
+                         "LoadingScene}]}\n");
+    }
+    ~Menus() override {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        MenuManager::mainSceneLoadCount = 0;
+    }
+
+    void Asset(const std::string& path, const std::string& type, const std::string& body) {
+        engine.WriteFile("resources/" + path + ".yaml",
+                         "version: 1\nasset:\n  type: " + type + "\n  " + body + "\n");
+    }
+    void Scene(const std::string& name, const std::string& extra) {
+        std::string popUps =
+            PopUp("PopUpPlain", "") +
+            PopUp("PopUpRate", "",
+                  "- {name: ButtonExit, components: [{type: Button, onClick: " +
+                      Closes("PopUpRate") + "}]}") +
+            PopUp("PopUpMessage", "{name: ButtonOk, components: [{type: Button, onClick: " +
+                                      Closes("PopUpMessage") + "}]}") +
+            PopUp("PopUpDialog",
+                  "{name: ButtonYes, components: [{type: Button, onClick: [{target: ., call: "
+                  "MenuManager.ShowMessage, arg: yes from content}]}]}, {name: ButtonNo, "
+                  "components: [{type: Button, onClick: " +
+                      Closes("PopUpDialog") + "}]}") +
+            PopUp("PopUpBattle", "");
+        engine.WriteFile("scenes/" + name + ".yaml", R"(version: 1
+objects:
+  - name: Canvas
+    components:
+      - type: MenuManager
+        disabledObjects: [PopUps/PopUpPlain, PopUps/PopUpRate, PopUps/PopUpMessage, PopUps/PopUpDialog]
+    children:
+      - name: TransitionScreenHolder
+        children:
+          - name: AnimationHolder
+            components: [{type: Animator, controller: Test/Transition}, {type: AnimEvents}]
+      - name: PopUps
+        children:
+)" + Indented(popUps, 10) + Indented(extra, 6));
+    }
+    void Load(const std::string& name) {
+        ASSERT_TRUE(engine->scenes.LoadNow(name)) << testing::PrintToString(engine.lines);
+        engine.Step();
+    }
+
+    MenuManager& Manager() {
+        return *GameObject::FindInScenes("Canvas")->GetComponent<MenuManager>();
+    }
+    GameObject& Object(const std::string& path) { return *GameObject::FindInScenes(path, true); }
+    std::string StateOf(const std::string& path) {
+        return Object(path).GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name;
+    }
+    std::string TextOf(const std::string& path) { return Object(path).GetComponent<Text>()->text; }
+    bool Shown(const std::string& popUp) { return Object("Canvas/PopUps/" + popUp).activeSelf(); }
+    void Back() {
+        InputSystem::Get().PressBack();
+        engine.Step();
+    }
+    void Yes() {
+        Object("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes")
+            .GetComponent<Button>()
+            ->onClick.Invoke();
+    }
+    // Steps until the active scene is that one, at most that many seconds.
+    bool ReachScene(const std::string& name, double seconds = 5) {
+        for (int frame = 0; frame < seconds * 60 && SceneManager::ActiveSceneName() != name;
+             ++frame)
+            engine.Step();
+        return SceneManager::ActiveSceneName() == name;
+    }
+
+    TestEngine engine;
+};
+
+TEST_F(Menus, TheFirstHomeScreenCountsPlaysMusicAndTheLogoAndStaysUncoveredAsItIs) {
+    SoundRig sounds;
+    engine.Step();
+    Load("02_HomeScreen");
+    EXPECT_EQ(MenuManager::mainSceneLoadCount, 1);
+    EXPECT_TRUE(sounds.Playing("GameplayMusic"));
+    EXPECT_EQ(StateOf("Canvas/MainMenu/AnimationHolder/Logo/AnimationHolder"), "LogoIdle");
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "Clear");
+    for (auto popUp : {"PopUpPlain", "PopUpRate", "PopUpMessage", "PopUpDialog"})
+        EXPECT_FALSE(Shown(popUp)) << popUp;
+    EXPECT_TRUE(Shown("PopUpBattle")) << "not listed, so left as content has it";
+
+    Load("02_HomeScreen");
+    EXPECT_EQ(MenuManager::mainSceneLoadCount, 2);
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionHide");
+    EXPECT_TRUE(engine.Logged("Music is allready playing: GameplayMusic"));
+}
+
+TEST_F(Menus, OtherScenesUncoverOnCreation) {
+    Load("06_Plain");
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionHide");
+    EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
+}
+
+TEST_F(Menus, TheRateButtonHidesOnceRated) {
+    for (bool rated : {false, true}) {
+        SCOPED_TRACE(rated);
+        if (rated) engine->prefs.SetInt("alreadyRated", 1);
+        Load("02_HomeScreen");
+        EXPECT_EQ(Object("Canvas/MainMenu/AnimationHolder/ButtonsHolder/RateButton").activeSelf(),
+                  !rated);
+    }
+}
+
+TEST_F(Menus, BackOnTheHomeScreenAsksToExitAndAnswersTheDialog) {
+    Load("02_HomeScreen");
+    Back();
+    ASSERT_TRUE(Shown("PopUpDialog"));
+    EXPECT_EQ(TextOf("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader"),
+              "Exit Game");
+    EXPECT_EQ(
+        TextOf("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
+        "Are sure you want to exit the game?");
+    EXPECT_TRUE(GlobalVariables::paused);
+
+    Back();
+    EXPECT_FALSE(GlobalVariables::paused) << "back pressed the no button";
+    engine.Step(30);
+    EXPECT_FALSE(Shown("PopUpDialog"));
+
+    Back();
+    ASSERT_TRUE(Shown("PopUpDialog")) << "asked again";
+    Yes();
+    EXPECT_TRUE(engine->application.quitRequested);
+    EXPECT_EQ(std::ranges::count_if(
+                  engine.lines,
+                  [](auto& line) { return line.find("yes from content") != std::string::npos; }),
+              1)
+        << "the content callback of yes stays";
+}
+
+TEST_F(Menus, BackActsOnTheLastOpenListedPopUpOnly) {
+    struct Case {
+        const char* popUp;
+        bool closes;
+    };
+    const Case cases[] = {{"PopUpRate", true}, {"PopUpPlain", false}, {"PopUpMessage", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popUp);
+        Load("02_HomeScreen");
+        Manager().ShowPopUpMenu(&Object(std::string("Canvas/PopUps/") + c.popUp));
+        Back();
+        engine.Step(30);
+        EXPECT_EQ(Shown(c.popUp), !c.closes);
+        EXPECT_FALSE(Shown("PopUpDialog")) << "never also the exit question";
+    }
+}
+
+TEST_F(Menus, BackInOtherScenesAsksBeforeGoingHomeOnlyWithAHomeButton) {
+    Load("06_Plain");
+    Back();
+    EXPECT_FALSE(Shown("PopUpDialog"));
+
+    GlobalVariables::selectedCharacter = "Character_2";
+    Load("04_DressUp");
+    Back();
+    ASSERT_TRUE(Shown("PopUpDialog"));
+    EXPECT_EQ(TextOf("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader"),
+              "Home");
+    Yes();
+    EXPECT_EQ(GlobalVariables::selectedCharacter, "Character_0");
+    EXPECT_EQ(GlobalVariables::previousScene, "04_DressUp");
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "02_HomeScreen");
+}
+
+TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) {
+    Load("02_HomeScreen");
+    Manager().LoadAdequateScene("04_DressUp");
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionShow");
+    ASSERT_TRUE(ReachScene("LoadingScene", 1));
+    ASSERT_TRUE(ReachScene("04_DressUp", 1.2));
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionHide");
+
+    Manager().ButtonHome();
+    Yes();
+    ASSERT_TRUE(ReachScene("02_HomeScreen", 3));
+    engine.Step();
+    EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionHide")
+        << "hidden, since the home screen was shown before in this run";
+}
+
+TEST_F(Menus, APopUpClosesAfterItsAnimationAndReopensIfShownWhileClosing) {
+    Load("06_Plain");
+    GameObject* dialog = &Object("Canvas/PopUps/PopUpDialog");
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(30);
+    Manager().ClosePopUpMenu(dialog);
+    EXPECT_FALSE(GlobalVariables::paused);
+    engine.Step(10);
+    EXPECT_TRUE(dialog->activeSelf()) << "still closing";
+    engine.Step(10);
+    EXPECT_FALSE(dialog->activeSelf());
+
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(30);
+    Manager().ClosePopUpMenu(dialog);
+    engine.Step(10);
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(60);
+    EXPECT_TRUE(dialog->activeSelf()) << "the pending switch-off was stopped";
+    EXPECT_EQ(StateOf("Canvas/PopUps/PopUpDialog"), "Open");
+}
+
+TEST_F(Menus, AGlimpsedPopUpClosesFiveSecondsLaterEvenIfClosedAndReopened) {
+    Load("06_Plain");
+    GameObject* message = &Object("Canvas/PopUps/PopUpMessage");
+    Manager().GlimpsePopUpMenu(message);
+    engine.Step(60);
+    Manager().ClosePopUpMenu(message);
+    engine.Step(60);
+    Manager().ShowPopUpMenu(message);
+    engine.Step(170);
+    EXPECT_TRUE(message->activeSelf());
+    engine.Step(60);
+    EXPECT_FALSE(message->activeSelf());
+}
+
+TEST_F(Menus, OneMenuAtATime) {
+    Load("06_Plain");
+    GameObject* plain = &Object("Canvas/PopUps/PopUpPlain");
+    GameObject* battle = &Object("Canvas/PopUps/PopUpBattle");
+    Manager().ShowMenu(plain);
+    Manager().ShowMenu(battle);
+    EXPECT_FALSE(plain->activeSelf());
+    EXPECT_TRUE(battle->activeSelf());
+    EXPECT_EQ(Manager().currentMenu.Get(), battle->GetComponent<Menu>());
+}
+
+TEST_F(Menus, LoadingByNameReportsWhatCannotLoad) {
+    struct Case {
+        void (MenuManager::*load)(const std::string&);
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {&MenuManager::LoadScene, "", "Can't load scene: Level name to set"},
+        {&MenuManager::LoadSceneAsync, "", "Can't load scene: Level name to set"},
+        {&MenuManager::LoadScene, "04_DresUp", "Can't load scene: '04_DresUp'"},
+        {&MenuManager::LoadSceneAsync, "04_DresUp", "Can't load scene: '04_DresUp'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        Load("06_Plain");
+        engine.lines.clear();
+        (Manager().*c.load)(c.name);
+        engine.Step(3);
+        EXPECT_TRUE(engine.Logged(c.logged));
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "06_Plain");
+    }
+    (Manager().*cases[3].load)("04_DressUp");
+    EXPECT_TRUE(ReachScene("04_DressUp", 0.1));
+}
+
+} // namespace
