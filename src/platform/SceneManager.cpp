@@ -91,9 +91,13 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name)
     active = std::move(scene);
     engine.clock.MarkSceneLoaded();
     active->live = true;
-    // Creation and enable calls of every object first, in hierarchy order.
-    for (size_t i = 0; i < active->rootObjects.size(); ++i)
-        active->rootObjects[i]->RefreshActive();
+    // Creation and enable calls of every object first, in hierarchy order. Over a copy of the
+    // roots: a creation call may move its root to the survivors.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : active->rootObjects)
+        roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) root->RefreshActive();
     return true;
 }
 

@@ -1,0 +1,34 @@
+#include "support/TestEngine.h"
+
+#include "platform/Behaviour.h"
+#include "platform/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Moves its object to the survivors when created, as game-wide objects do.
+struct Keeper : Behaviour {
+    void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
+    template <class T>
+    static void Describe(TypeInfo<T>&) {}
+};
+
+TEST(SurvivorLoad, ARootThatSurvivesOnCreationLeavesTheRootsAfterItAwake) {
+    TestEngine engine;
+    engine->types.Register<Keeper>("Keeper");
+    engine.LoadScene("Start", R"(version: 1
+objects:
+  - {name: First}
+  - {name: Kept, components: [{type: Keeper}]}
+  - {name: Next}
+  - {name: Last}
+)");
+    for (const char* name : {"First", "Kept", "Next", "Last"})
+        EXPECT_TRUE(GameObject::FindInScenes(name)) << name;
+    EXPECT_EQ(GameObject::FindInScenes("Kept")->scene(), &engine->scenes.Survivors());
+}
+
+} // namespace

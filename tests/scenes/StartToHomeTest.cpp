@@ -1,0 +1,167 @@
+#include "support/TestEngine.h"
+
+#include "app/GameTypes.h"
+#include "audio/SoundManager.h"
+#include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
+
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+// The game's own content, run headless from the start-up scene.
+class StartToHome : public ::testing::Test {
+protected:
+    StartToHome() {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        MenuManager::mainSceneLoadCount = 0;
+        RegisterGameTypes(engine->types);
+    }
+    ~StartToHome() override {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        MenuManager::mainSceneLoadCount = 0;
+    }
+
+    std::string Active() { return SceneManager::ActiveSceneName(); }
+    // Steps until that scene is active, at most that many seconds; returns the seconds taken.
+    double Reach(const std::string& scene, double limit) {
+        int frames = 0;
+        while (Active() != scene && frames < limit * 60) {
+            engine.Step();
+            ++frames;
+        }
+        EXPECT_EQ(Active(), scene);
+        return frames / 60.0;
+    }
+    void Start(const std::function<void(Prefs&)>& stored = [](Prefs&) {}) {
+        stored(engine->prefs);
+        ASSERT_TRUE(engine->scenes.LoadNow("00_Startup"));
+        EXPECT_NEAR(Reach("01_Splash", 4), 3, 0.05);
+        double splash = Reach("02_HomeScreen", 2);
+        EXPECT_GE(splash, 1.0);
+        engine.Step();
+    }
+
+    GameObject& At(const std::string& path) { return *GameObject::FindInScenes(path, true); }
+    std::string Transition() {
+        return At("Canvas/TransitionScreenHolder/AnimationHolder")
+            .GetComponent<Animator>()
+            ->GetCurrentAnimatorStateInfo()
+            .name;
+    }
+    bool MusicPlaying() {
+        return At("SoundManager/GameplayMusic").GetComponent<AudioSource>()->isPlaying();
+    }
+    std::string DialogText(const std::string& below) {
+        return At("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/" + below)
+            .GetComponent<Text>()
+            ->text;
+    }
+    // A tap on the middle of a widget: canvas units are screen pixels on the headless screen.
+    void Tap(const std::string& path) {
+        GameObject& widget = At(path);
+        const RectTransform& rect = *widget.rect();
+        Vec3 world = widget.position();
+        float perUnit = 1080.0f / 10.0f;
+        Vec2 middle{world.x * perUnit + 960 + (0.5f - rect.pivot.x) * rect.sizeDelta.x,
+                    world.y * perUnit + 540 + (0.5f - rect.pivot.y) * rect.sizeDelta.y};
+        InputSystem::Get().PointerDown(middle);
+        engine.Step();
+        InputSystem::Get().PointerUp(middle);
+        engine.Step();
+    }
+    void Back() {
+        InputSystem::Get().PressBack();
+        engine.Step();
+    }
+
+    TestEngine engine{MOONBREW_CONTENT_DIR};
+};
+
+TEST_F(StartToHome, TheFirstRunReachesTheHomeScreenWithMusicAndAsksBeforeQuitting) {
+    Start();
+    EXPECT_EQ(engine->prefs.GetInt("appStartedNumber"), 1);
+    EXPECT_TRUE(MusicPlaying());
+    EXPECT_EQ(Transition(), "Clear") << "the first home screen is not uncovered";
+
+    Back();
+    ASSERT_TRUE(At("Canvas/PopUps/PopUpDialog").activeSelf());
+    EXPECT_EQ(DialogText("HeaderHolder/TextHeader"), "Exit Game");
+    EXPECT_EQ(DialogText("ContentHolder/TextBG/TextMessage"),
+              "Are sure you want to exit the game?");
+    engine.Step(30);
+    Back();
+    engine.Step(30);
+    EXPECT_FALSE(At("Canvas/PopUps/PopUpDialog").activeSelf()) << "back pressed no";
+
+    Back();
+    engine.Step(30);
+    Tap("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes");
+    EXPECT_TRUE(engine->application.quitRequested);
+}
+
+TEST_F(StartToHome, EverySceneChangeGoesThroughTheTransitionAndTheLoadingScene) {
+    Start();
+    Tap("Canvas/MainMenu/AnimationHolder/ButtonsHolder/PlayButton");
+    EXPECT_EQ(Transition(), "TransitionShow");
+    Reach("LoadingScene", 1);
+    EXPECT_GE(Reach("03_CharacterSelection", 2), 1.0);
+    engine.Step();
+    EXPECT_EQ(Transition(), "TransitionHide");
+
+    engine.Step(40);
+    Back();
+    engine.Step(30);
+    ASSERT_EQ(DialogText("HeaderHolder/TextHeader"), "Home");
+    Tap("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes");
+    Reach("LoadingScene", 1);
+    Reach("02_HomeScreen", 2);
+    engine.Step();
+    EXPECT_EQ(Transition(), "TransitionHide");
+    EXPECT_TRUE(engine.Logged("Music is allready playing: GameplayMusic"));
+
+    engine.Step(40);
+    Tap("Canvas/MainMenu/AnimationHolder/ButtonsHolder/CollectionButton");
+    Reach("11_Collection", 3);
+    EXPECT_EQ(GlobalVariables::previousScene, "02_HomeScreen");
+}
+
+TEST_F(StartToHome, TheSoundButtonSilencesAndTheChoiceHoldsAtTheNextStart) {
+    Start([](Prefs& p) { p.SetInt("appStartedNumber", 4); });
+    EXPECT_EQ(engine->prefs.GetInt("appStartedNumber"), 5);
+    Tap("Canvas/MainMenu/AnimationHolder/ButtonsHolder/SoundButton");
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_TRUE(At("Canvas/MainMenu/AnimationHolder/ButtonsHolder/SoundButton/Off").activeSelf());
+    EXPECT_EQ(engine->prefs.GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(engine->prefs.GetInt("MusicOn", -1), 0);
+}
+
+TEST_F(StartToHome, ANextStartWithSoundStoredOffStaysSilent) {
+    Start([](Prefs& p) { p.SetInt("SoundOn", 0), p.SetInt("MusicOn", 0); });
+    EXPECT_FALSE(MusicPlaying());
+    EXPECT_TRUE(At("Canvas/MainMenu/AnimationHolder/ButtonsHolder/SoundButton/Off").activeSelf());
+}
+
+TEST_F(StartToHome, AContentTypoInASceneNameReturnsToTheHomeScreen) {
+    Start();
+    At("Canvas").GetComponent<MenuManager>()->LoadAdequateScene("04_DresUp");
+    Reach("LoadingScene", 1);
+    EXPECT_GE(Reach("02_HomeScreen", 3), 1.0);
+    EXPECT_TRUE(engine.Logged("Can't load scene: '04_DresUp'"));
+    engine.Step();
+    EXPECT_EQ(Transition(), "TransitionHide");
+}
+
+} // namespace
