@@ -23,6 +23,7 @@ const char* CommandLine::Usage() {
            "  --content DIR       the content folder\n"
            "  --log-level LEVEL   info, warning, error or off\n"
            "  --dump-tree         print the active scene's objects at exit\n"
+           "  --screenshot FILE   write the last frame as a PNG file at exit\n"
            "  --version           print the version\n";
 }
 
@@ -65,6 +66,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* text = value();
             if (!text) return "--content needs a folder";
             contentDir = *text;
+        } else if (option == "--screenshot") {
+            const std::string* text = value();
+            if (!text) return "--screenshot needs a file";
+            screenshot = *text;
         } else if (option == "--log-level") {
             const std::string* text = value();
             if (!text) return "--log-level needs a level";

@@ -19,6 +19,7 @@ struct CommandLine {
     platform::LogLevel logLevel = platform::LogLevel::Info;
     bool logOff = false;
     bool dumpTree = false;
+    std::optional<std::string> screenshot;
     bool version = false;
     bool help = false;
 

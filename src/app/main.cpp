@@ -3,6 +3,8 @@
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"
+#include "platform/headless/OffscreenRenderer.h"
+#include "platform/render/Screenshot.h"
 
 #include <chrono>
 #include <cstdio>
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
     engine.application.launchBrowser = !options.headless;
     RegisterGameTypes(engine.types);
 
+    // Without a window the frames for a screenshot are drawn offscreen.
+    if (options.screenshot && !platform::OffscreenRenderer::AttachIfNone(1280, 720)) return 1;
     if (!engine.scenes.LoadNow(options.scene)) return 1;
     engine.content.PreparseScenes();
 
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
         engine.Frame(delta);
     }
     engine.prefs.Save();
+    if (options.screenshot && !platform::SaveScreenshot(*options.screenshot)) return 1;
     if (options.dumpTree) DumpTree(engine.scenes.ActiveScene(), std::cout);
     return 0;
 }

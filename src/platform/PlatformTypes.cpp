@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ void RegisterPlatformTypes(Engine& engine) {
     RegisterPhysicsTypes(engine);
     RegisterAnimationTypes(engine);
     RegisterAudioTypes(engine);
+    RegisterRenderTypes(engine);
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
-// A line or block of text in a rectangle. Only its fields for now: drawing comes with fonts.
+// A line or block of text in a rectangle, wrapped to its width and cut at its bottom.
 #pragma once
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/Typeface.h"
 
 #include <string>
 
@@ -15,6 +16,7 @@ public:
     std::string text;
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    Typeface font = Typeface::Title;
 
     void SetText(std::string value) { text = std::move(value); }
 
@@ -24,6 +26,7 @@ public:
         type.Field("text", &Text::text);
         type.Field("fontSize", &Text::fontSize);
         type.Field("alignment", &Text::alignment);
+        type.Field("font", &Text::font);
         type.Operation("SetText", &Text::SetText);
     }
 };

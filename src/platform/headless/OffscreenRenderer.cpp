@@ -1,0 +1,33 @@
+#include "platform/headless/OffscreenRenderer.h"
+
+#include "platform/Log.h"
+#include "platform/render/RenderSystem.h"
+
+namespace platform {
+
+std::unique_ptr<SdlRenderer> OffscreenRenderer::Create(int width, int height, std::string& error,
+                                                       TextRasteriser::Fonts fonts) {
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(std::move(renderer), std::move(target), std::move(fonts));
+}
+
+bool OffscreenRenderer::AttachIfNone(int width, int height) {
+    RenderSystem& system = RenderSystem::Get();
+    if (system.backend()) return true;
+    std::string error;
+    auto backend = Create(width, height, error);
+    if (!backend) {
+        Log::Error("Cannot draw offscreen: " + error);
+        return false;
+    }
+    system.SetBackend(std::move(backend));
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+// Frames drawn into pixels in memory with SDL's software renderer: no display and no video
+// subsystem, so it works in CI without an X server. Tests, benchmarks and screenshots of
+// headless runs draw with it.
+#pragma once
+
+#include "platform/sdl/SdlRenderer.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class OffscreenRenderer {
+public:
+    // A backend drawing frames of that size; null with the reason.
+    static std::unique_ptr<SdlRenderer>
+    Create(int width, int height, std::string& error,
+           TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
+    // Gives the running engine an offscreen backend unless it draws somewhere already; false,
+    // with an error logged, when none can be made.
+    static bool AttachIfNone(int width, int height);
+};
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/render/FillMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+void Corner(const Quad& quad, Vec2 fraction, std::vector<DrawList::Vertex>& vertices) {
+    // Pictures are stored from their top row down; fractions run up from the bottom.
+    vertices.push_back({quad.At(fraction), {fraction.x, 1 - fraction.y}});
+}
+
+void Rectangle(const Quad& quad, Vec2 upTo, std::vector<DrawList::Vertex>& vertices) {
+    for (Vec2 fraction : {Vec2{0, 0}, Vec2{upTo.x, 0}, upTo, Vec2{0, 0}, upTo, Vec2{0, upTo.y}})
+        Corner(quad, fraction, vertices);
+}
+
+// Where a ray from the centre at the angle (clockwise from the top) leaves the unit square.
+Vec2 Edge(float angle) {
+    Vec2 direction{std::sin(angle), std::cos(angle)};
+    float reach = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
+    return Vec2{0.5f, 0.5f} + direction * reach;
+}
+
+void Sector(const Quad& quad, float amount, std::vector<DrawList::Vertex>& vertices) {
+    constexpr float turn = 2 * std::numbers::pi_v<float>;
+    float end = amount * turn;
+    // The rim bends only at the corners, so the corners and the two ends are enough.
+    std::vector<float> rim{0};
+    for (float corner = turn / 8; corner < end; corner += turn / 4)
+        rim.push_back(corner);
+    rim.push_back(end);
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        Corner(quad, {0.5f, 0.5f}, vertices);
+        Corner(quad, Edge(rim[i]), vertices);
+        Corner(quad, Edge(rim[i + 1]), vertices);
+    }
+}
+
+} // namespace
+
+void FillMesh::Append(const Quad& quad, Image::FillMethod method, float amount,
+                      std::vector<DrawList::Vertex>& vertices) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    switch (method) {
+    case Image::FillMethod::Simple:
+        Rectangle(quad, {1, 1}, vertices);
+        break;
+    case Image::FillMethod::Horizontal:
+        Rectangle(quad, {amount, 1}, vertices);
+        break;
+    case Image::FillMethod::Vertical:
+        Rectangle(quad, {1, amount}, vertices);
+        break;
+    case Image::FillMethod::Radial:
+        Sector(quad, amount, vertices);
+        break;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// Rings a text's letters with a colour, so that titles stand out on busy pictures.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/Color.h"
+
+namespace platform {
+
+class Outline : public Behaviour {
+public:
+    Color color{0, 0, 0, 1};
+    // In canvas units, like the font size.
+    float width = 4;
+
+    template <class T>
+    static void Describe(TypeInfo<T>& type) {
+        type.Field("color", &Outline::color);
+        type.Field("width", &Outline::width);
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,25 @@
+// A rectangle of output pixels, from its top-left corner.
+#pragma once
+
+#include <algorithm>
+
+namespace platform {
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersection(const PixelRect& other) const {
+        int left = std::max(x, other.x);
+        int top = std::max(y, other.y);
+        int right = std::min(x + width, other.x + other.width);
+        int bottom = std::min(y + height, other.y + other.height);
+        return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+    bool operator==(const PixelRect&) const = default;
+};
+
+} // namespace platform

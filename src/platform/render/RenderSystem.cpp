@@ -1,0 +1,223 @@
+#include "platform/render/RenderSystem.h"
+
+#include "platform/Engine.h"
+#include "platform/render/FillMesh.h"
+#include "platform/render/Outline.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// What a subtree inherits while the scene is walked.
+struct Context {
+    int layer = 0;
+    bool insideCanvas = false;
+    PixelRect clip;
+};
+
+class Builder {
+public:
+    explicit Builder(DrawList& list) : list(list) {
+        Vec3 origin = view.WorldToScreen({0, 0, 0});
+        Vec3 unit = view.WorldToScreen({1, 1, 0});
+        // Screen points count up from the bottom, output pixels down from the top.
+        worldToPixel = {unit.x - origin.x, origin.y - unit.y};
+        pixelOrigin = {origin.x, static_cast<float>(list.height) - origin.y};
+    }
+
+    void Visit(const GameObject& object, const Rect& parentRect, Context context) {
+        if (!object.activeInHierarchy()) return;
+        RectTransform* rect = object.rect();
+        Rect own;
+        if (rect) {
+            if (Canvas* canvas = rect->live.canvas) {
+                if (!context.insideCanvas || canvas->overrideSorting)
+                    context.layer = canvas->sortingOrder;
+                context.insideCanvas = true;
+                own = RectLayout::LocalRect(object);
+            } else {
+                own = rect->LocalRect(parentRect);
+            }
+            if (context.insideCanvas) DrawGraphic(object, own, context);
+        }
+        size_t clippersBefore = clippers.size();
+        for (auto& component : object.components())
+            if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
+                scroll && scroll->isActiveAndEnabled())
+                clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
+        if (std::find(clippers.begin(), clippers.end(), &object) != clippers.end())
+            context.clip = context.clip.Intersection(PixelBounds(RectLayout::WorldRect(object)));
+        for (size_t i = 0; i < object.children().size(); ++i)
+            Visit(*object.children()[i], own, context);
+        clippers.resize(clippersBefore);
+    }
+
+private:
+    Vec2 ToPixel(Vec3 world) const {
+        return {pixelOrigin.x + world.x * worldToPixel.x, pixelOrigin.y + world.y * worldToPixel.y};
+    }
+
+    PixelRect PixelBounds(const Rect& world) const {
+        Vec2 a = ToPixel(world.min);
+        Vec2 b = ToPixel(world.max);
+        int left = static_cast<int>(std::round(std::min(a.x, b.x)));
+        int top = static_cast<int>(std::round(std::min(a.y, b.y)));
+        int right = static_cast<int>(std::round(std::max(a.x, b.x)));
+        int bottom = static_cast<int>(std::round(std::max(a.y, b.y)));
+        return {left, top, right - left, bottom - top};
+    }
+
+    Quad QuadOf(const GameObject& object, const Rect& box) const {
+        Vec2 origin = ToPixel(object.TransformPoint(box.min));
+        return {origin, ToPixel(object.TransformPoint({box.max.x, box.min.y})) - origin,
+                ToPixel(object.TransformPoint({box.min.x, box.max.y})) - origin};
+    }
+
+    bool Visible(const Quad& quad, const PixelRect& clip) const {
+        Vec2 min = quad.origin;
+        Vec2 max = quad.origin;
+        for (Vec2 corner : {quad.At({1, 0}), quad.At({0, 1}), quad.At({1, 1})}) {
+            min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+            max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+        }
+        return min.x < clip.x + clip.width && max.x > clip.x && min.y < clip.y + clip.height &&
+               max.y > clip.y;
+    }
+
+    void DrawGraphic(const GameObject& object, const Rect& own, const Context& context) {
+        Graphic* graphic = object.rect()->live.graphic;
+        if (!graphic || graphic->color.a <= 0) return;
+        if (auto* image = dynamic_cast<const Image*>(graphic)) DrawImage(*image, own, context);
+        if (auto* text = dynamic_cast<const Text*>(graphic)) DrawText(*text, own, context);
+    }
+
+    void DrawImage(const Image& image, Rect box, const Context& context) {
+        const Picture* picture = image.picture.Get();
+        if (!picture) return;
+        if (image.preserveAspect)
+            box = Fitted(box, picture->size, image.gameObject()->rect()->pivot);
+        Quad quad = QuadOf(*image.gameObject(), box);
+        DrawList::Call call = Begin(quad, image, context);
+        if (call.rasterWidth < 1 || call.rasterHeight < 1 || !Visible(quad, context.clip)) return;
+        call.source = picture;
+        FillMesh::Append(quad, image.fillMethod, image.fillAmount(), list.vertices);
+        Finish(call);
+    }
+
+    // The largest box of the picture's shape inside the rectangle, the pivot where it was.
+    static Rect Fitted(const Rect& box, Vec2 natural, Vec2 pivot) {
+        if (natural.x <= 0 || natural.y <= 0 || box.width() <= 0 || box.height() <= 0) return box;
+        float scale = std::min(box.width() / natural.x, box.height() / natural.y);
+        Vec2 size = natural * scale;
+        Vec2 min = box.min + Scaled(box.size() - size, pivot);
+        return {min, min + size};
+    }
+
+    void DrawText(const Text& text, const Rect& box, const Context& context) {
+        if (text.text.empty() || box.height() <= 0) return;
+        Quad quad = QuadOf(*text.gameObject(), box);
+        DrawList::Call call = Begin(quad, text, context);
+        if (call.rasterWidth < 1 || call.rasterHeight < 1 || !Visible(quad, context.clip)) return;
+        float pixelsPerUnit = quad.height() / box.height();
+        DrawList::TextBlock block{
+            text.text, text.font,
+            std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit))), 0,
+            text.alignment};
+        if (auto* outline = text.GetComponent<Outline>();
+            outline && outline->isActiveAndEnabled() && outline->width > 0) {
+            DrawList::Call ring = call;
+            ring.color = outline->color;
+            ring.source = DrawList::TextBlock{
+                block.text, block.font, block.pixelSize,
+                std::max(1, static_cast<int>(std::lround(outline->width * pixelsPerUnit))),
+                block.alignment};
+            FillMesh::Append(quad, Image::FillMethod::Simple, 1, list.vertices);
+            Finish(ring);
+        }
+        call.source = std::move(block);
+        FillMesh::Append(quad, Image::FillMethod::Simple, 1, list.vertices);
+        Finish(call);
+    }
+
+    DrawList::Call Begin(const Quad& quad, const Graphic& graphic, const Context& context) {
+        DrawList::Call call;
+        call.rasterWidth = static_cast<int>(std::lround(quad.width()));
+        call.rasterHeight = static_cast<int>(std::lround(quad.height()));
+        call.color = graphic.color;
+        call.clip = context.clip;
+        call.layer = context.layer;
+        call.firstVertex = static_cast<int>(list.vertices.size());
+        call.object = graphic.gameObject();
+        return call;
+    }
+
+    void Finish(DrawList::Call& call) {
+        call.vertexCount = static_cast<int>(list.vertices.size()) - call.firstVertex;
+        if (call.vertexCount > 0) list.calls.push_back(call);
+    }
+
+    DrawList& list;
+    CameraView view = CameraView::Main();
+    Vec2 worldToPixel;
+    Vec2 pixelOrigin;
+    // The viewports of the scroll views being walked through.
+    std::vector<const GameObject*> clippers;
+};
+
+} // namespace
+
+RenderSystem& RenderSystem::Get() {
+    return Engine::Current().System<RenderSystem>();
+}
+
+void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
+    output = std::move(backend);
+    drawn = false;
+    BeginFrame();
+    RectLayout::RequestPass();
+}
+
+void RenderSystem::BeginFrame() {
+    if (output && (output->width() != Screen::width() || output->height() != Screen::height())) {
+        Screen::SetSize(output->width(), output->height());
+        RectLayout::RequestPass();
+    }
+}
+
+void RenderSystem::Render() {
+    if (!output) return;
+    Build(list);
+    output->Draw(list);
+    drawn = true;
+}
+
+void RenderSystem::Build(DrawList& list) {
+    list.width = Screen::width();
+    list.height = Screen::height();
+    list.calls.clear();
+    list.vertices.clear();
+    Rect shown = Screen::Viewport();
+    list.viewport = {static_cast<int>(std::lround(shown.min.x)),
+                     static_cast<int>(std::lround(list.height - shown.max.y)),
+                     static_cast<int>(std::lround(shown.width())),
+                     static_cast<int>(std::lround(shown.height()))};
+    Builder builder(list);
+    SceneManager& scenes = Engine::Current().scenes;
+    for (Scene* scene : {&scenes.ActiveScene(), &scenes.Survivors()})
+        for (size_t i = 0; i < scene->roots().size(); ++i)
+            builder.Visit(*scene->roots()[i], {}, {0, false, list.viewport});
+    std::stable_sort(
+        list.calls.begin(), list.calls.end(),
+        [](const DrawList::Call& a, const DrawList::Call& b) { return a.layer < b.layer; });
+}
+
+} // namespace platform

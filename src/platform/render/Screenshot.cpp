@@ -1,0 +1,16 @@
+#include "platform/render/Screenshot.h"
+
+#include "platform/Engine.h"
+#include "platform/render/RenderSystem.h"
+
+namespace platform {
+
+bool SaveScreenshot(const std::string& file) {
+    RenderSystem* system = Engine::Current().GetSystem<RenderSystem>();
+    std::string error = "no frame has been drawn";
+    if (system && system->hasFrame() && system->backend()->SavePng(file, error)) return true;
+    Log::Error("Cannot save the screenshot " + file + ": " + error);
+    return false;
+}
+
+} // namespace platform

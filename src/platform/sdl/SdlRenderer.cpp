@@ -1,0 +1,186 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Log.h"
+#include "platform/sdl/PictureRasteriser.h"
+#include "platform/ui/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// About four full frames of 1920 x 1080.
+constexpr long long textureBudget = 8 << 20;
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+// White with a solid middle and a soft rim, for particles.
+SurfacePtr SoftDot() {
+    constexpr int size = 64;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<Uint32*>(surface->pixels);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = (x + 0.5f) / size * 2 - 1;
+            float dy = (y + 0.5f) / size * 2 - 1;
+            float fade = std::clamp((1 - std::sqrt(dx * dx + dy * dy)) / 0.4f, 0.0f, 1.0f);
+            pixels[y * surface->pitch / 4 + x] =
+                static_cast<Uint32>(std::lround(fade * 255)) << 24 | 0xffffff;
+        }
+    return surface;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser::Fonts fonts)
+    : target(std::move(target)), renderer(std::move(renderer)), text(std::move(fonts)),
+      cache(textureBudget) {
+    placeholder = Upload(PictureRasteriser::Placeholder(), SDL_ScaleModeNearest);
+    dot = Upload(SoftDot(), SDL_ScaleModeLinear);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
+    RendererPtr renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(std::move(renderer));
+}
+
+int SdlRenderer::width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, nullptr);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), nullptr, &h);
+    return h;
+}
+
+bool SdlRenderer::accelerated() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+TexturePtr SdlRenderer::Upload(const SurfacePtr& surface, SDL_ScaleMode scaling) {
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), scaling);
+    return texture;
+}
+
+void SdlRenderer::PrepareFrameTexture() {
+    if (!SDL_RenderGetWindow(renderer.get())) return;
+    int w = 0;
+    int h = 0;
+    if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &w, &h);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (!frame || w != width() || h != height())
+        frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, width(), height()));
+    SDL_SetRenderTarget(renderer.get(), frame.get());
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    SDL_Renderer* out = renderer.get();
+    PrepareFrameTexture();
+    SDL_RenderSetClipRect(out, nullptr);
+    SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
+    SDL_RenderClear(out);
+    for (const DrawList::Call& call : list.calls) {
+        // SDL takes an empty clip for none at all.
+        if (call.clip.empty()) continue;
+        SDL_Texture* texture = TextureFor(call);
+        if (!texture) continue;
+        SDL_Rect clip{call.clip.x, call.clip.y, call.clip.width, call.clip.height};
+        SDL_RenderSetClipRect(out, &clip);
+        SDL_Color color{Channel(call.color.r), Channel(call.color.g), Channel(call.color.b),
+                        Channel(call.color.a)};
+        vertices.clear();
+        for (int i = call.firstVertex; i < call.firstVertex + call.vertexCount; ++i) {
+            const DrawList::Vertex& vertex = list.vertices[i];
+            vertices.push_back(
+                {{vertex.position.x, vertex.position.y}, color, {vertex.uv.x, vertex.uv.y}});
+        }
+        SDL_RenderGeometry(out, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           nullptr, 0);
+    }
+    cache.EndFrame();
+    if (frame) {
+        SDL_SetRenderTarget(out, nullptr);
+        SDL_RenderSetClipRect(out, nullptr);
+        SDL_RenderCopy(out, frame.get(), nullptr, nullptr);
+    }
+    SDL_RenderPresent(out);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
+    if (auto* picture = std::get_if<const Picture*>(&call.source))
+        return PictureTexture(**picture, call.rasterWidth, call.rasterHeight);
+    if (auto* block = std::get_if<DrawList::TextBlock>(&call.source))
+        return TextTexture(*block, call.rasterWidth, call.rasterHeight);
+    return dot.get();
+}
+
+SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int height) {
+    if (broken.contains(picture.file)) return placeholder.get();
+    std::string key = picture.file + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (SDL_Texture* found = cache.Find(key)) return found;
+    std::string error;
+    SurfacePtr pixels = PictureRasteriser::Rasterise(picture.file, width, height, error);
+    TexturePtr texture = Upload(pixels, SDL_ScaleModeLinear);
+    if (!texture) {
+        broken.insert(picture.file);
+        Log::Error("Cannot draw the picture " + picture.file + ": " +
+                   (error.empty() ? SDL_GetError() : error));
+        return placeholder.get();
+    }
+    return cache.Add(key, std::move(texture));
+}
+
+SDL_Texture* SdlRenderer::TextTexture(const DrawList::TextBlock& block, int width, int height) {
+    std::string key = std::to_string(static_cast<int>(block.font)) + "," +
+                      std::to_string(block.pixelSize) + "," + std::to_string(block.outline) + "," +
+                      std::to_string(static_cast<int>(block.alignment)) + "@" +
+                      std::to_string(width) + "x" + std::to_string(height) + "|" + block.text;
+    if (SDL_Texture* found = cache.Find(key)) return found;
+    TexturePtr texture = Upload(text.Rasterise(block, width, height), SDL_ScaleModeLinear);
+    return texture ? cache.Add(key, std::move(texture)) : nullptr;
+}
+
+SurfacePtr SdlRenderer::ReadFrame(std::string& error) {
+    SurfacePtr shot(
+        SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (frame) SDL_SetRenderTarget(renderer.get(), frame.get());
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    bool read = shot && SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                             shot->pixels, shot->pitch) == 0;
+    if (frame) SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (read) return shot;
+    error = SDL_GetError();
+    return nullptr;
+}
+
+bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
+    SurfacePtr shot = ReadFrame(error);
+    if (!shot) return false;
+    if (IMG_SavePNG(shot.get(), file.c_str()) == 0) return true;
+    error = IMG_GetError();
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/render/Offscreen.h"
+#include "platform/render/Outline.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A square whose marks show its turn and mirroring: a yellow corner at the top left, a red
+// bar along the bottom.
+const char* marked = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+  <rect width="40" height="40" fill="#3060d0"/>
+  <rect width="16" height="16" fill="#f0d020"/>
+  <rect y="32" width="40" height="8" fill="#d02020"/>
+</svg>)";
+
+// Twice as wide as high.
+const char* wide = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
+  <rect width="80" height="40" rx="10" fill="#20a040"/>
+  <circle cx="60" cy="20" r="12" fill="#ffffff"/>
+</svg>)";
+
+const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+  <rect width="8" height="8" fill="#ffffff"/>
+</svg>)";
+
+class Frames : public ::testing::Test {
+protected:
+    Frames() {
+        screen.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+        screen.engine.WriteFile("resources/Pictures/Wide.svg", wide);
+        screen.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    }
+    Offscreen screen;
+};
+
+TEST_F(Frames, PicturesTurnScaleMirrorTintAndFill) {
+    auto frame = screen.Show("Pictures", R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Background
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#E8E0D0FF"}]
+      - name: Plain
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], size: [240, 240], pos: [60, -60]}
+        components: [{type: Image, picture: Pictures/Marked}]
+      - name: Turned
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], size: [240, 240], pos: [500, -180]}
+        transform: {rotation: 30}
+        components: [{type: Image, picture: Pictures/Marked}]
+      - name: Small
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], size: [240, 240], pos: [800, -180]}
+        transform: {scale: [0.5, 0.5, 1]}
+        components: [{type: Image, picture: Pictures/Marked}]
+      - name: Mirrored
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], size: [240, 240], pos: [1100, -180]}
+        transform: {scale: [-1, 1, 1]}
+        components: [{type: Image, picture: Pictures/Marked}]
+      - name: Tinted
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], size: [240, 240], pos: [1400, -180]}
+        components: [{type: Image, picture: Pictures/Marked, color: "#FF808080"}]
+      - name: Kept
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 0.5], size: [240, 240], pos: [1620, -180]}
+        components:
+          - {type: Image, picture: Pictures/Plain, color: "#00000040"}
+      - name: KeptShape
+        rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 0.5], size: [240, 240], pos: [1620, -180]}
+        components: [{type: Image, picture: Pictures/Wide, preserveAspect: true}]
+      - name: Stretched
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [240, 240], pos: [60, 420]}
+        components: [{type: Image, picture: Pictures/Wide}]
+      - name: Horizontal
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [400, 120], pos: [60, 120]}
+        components: [{type: Image, picture: Pictures/Marked, fillMethod: Horizontal, fillAmount: 0.6}]
+      - name: Vertical
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [240, 240], pos: [560, 120]}
+        components: [{type: Image, picture: Pictures/Marked, fillMethod: Vertical, fillAmount: 0.3}]
+      - name: Quarter
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [240, 240], pos: [900, 120]}
+        components: [{type: Image, picture: Pictures/Marked, fillMethod: Radial, fillAmount: 0.25}]
+      - name: Most
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [240, 240], pos: [1240, 120]}
+        components: [{type: Image, picture: Pictures/Marked, fillMethod: Radial, fillAmount: 0.7}]
+      - name: Empty
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [240, 240], pos: [1580, 120]}
+        components: [{type: Image, picture: Pictures/Marked, fillMethod: Radial, fillAmount: 0}]
+)");
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "pictures");
+}
+
+TEST_F(Frames, TextWrapsAlignsAndOutlines) {
+    auto frame = screen.Show("Texts", R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Background
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#70A0D0FF"}]
+      - name: Title
+        rect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], size: [0, 200], pos: [0, -20]}
+        components:
+          - {type: Text, text: Moonbrew, fontSize: 150, alignment: MiddleCenter, color: "#FFE060FF"}
+          - {type: Outline, color: "#402060FF", width: 8}
+      - name: Page
+        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [800, 600], pos: [60, 60]}
+        components: [{type: Image, picture: Pictures/Plain}]
+        children:
+          - name: Reading
+            rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [-40, -40]}
+            components:
+              - type: Text
+                font: Reading
+                fontSize: 60
+                text: "The little sorceress stirs her pot.\nA new friend comes out of the steam!"
+      - name: Corners
+        rect: {anchorMin: [1, 0], anchorMax: [1, 0], pivot: [1, 0], size: [900, 600], pos: [-60, 60]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#FFFFFF80"}]
+        children:
+          - name: Left
+            rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+            components: [{type: Text, text: top left, fontSize: 70}]
+          - name: Middle
+            rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+            components: [{type: Text, text: middle, fontSize: 70, alignment: MiddleCenter, color: "#C02020FF"}]
+          - name: Right
+            rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+            components: [{type: Text, text: bottom right, fontSize: 70, alignment: LowerRight}]
+          - name: Turned
+            rect: {anchorMin: [0.5, 0.5], anchorMax: [0.5, 0.5], size: [600, 100], pos: [0, -150]}
+            transform: {rotation: 10}
+            components: [{type: Text, text: turned over, fontSize: 60, alignment: MiddleCenter, color: "#2040A0FF"}]
+)");
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "texts");
+}
+
+// Canvases are listed against their sorting order. The red bar of the top canvas covers the
+// blue one of a nested canvas that draws with its parent, and is covered by the yellow one of
+// a nested canvas that overrides sorting.
+TEST_F(Frames, CanvasLayersAndScrollViewClipping) {
+    auto frame = screen.Show("Layers", R"(version: 1
+objects:
+  - name: Top
+    components: [{type: Canvas, sortingOrder: 2}, {type: CanvasScaler}]
+    children:
+      - name: Bar
+        rect: {size: [300, 900], pos: [-200, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#D03030FF"}]
+  - name: Bottom
+    components: [{type: Canvas, sortingOrder: -1}, {type: CanvasScaler}]
+    children:
+      - name: Bar
+        rect: {size: [1800, 200], pos: [0, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#30A030FF"}]
+        children:
+          - name: Popup
+            rect: {size: [200, 700], pos: [-100, 0]}
+            components: [{type: Canvas, overrideSorting: true, sortingOrder: 5}, {type: Image, picture: Pictures/Plain, color: "#F0C020FF"}]
+          - name: Inline
+            rect: {size: [200, 700], pos: [-400, 0]}
+            components: [{type: Canvas, sortingOrder: 9}, {type: Image, picture: Pictures/Plain, color: "#3050D0FF"}]
+      - name: Scroll
+        rect: {anchorMin: [1, 1], anchorMax: [1, 1], pivot: [1, 1], size: [300, 300], pos: [-40, -40]}
+        components:
+          - {type: Image, picture: Pictures/Plain, color: "#404040FF"}
+          - {type: ScrollRect, content: Scroll/Column, horizontal: false}
+        children:
+          - name: Column
+            rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], size: [300, 900], pos: [40, 100]}
+            components: [{type: Image, picture: Pictures/Marked}]
+)");
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "layers");
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// A test engine drawing into a small offscreen frame, and frames compared with reference
+// pictures in tests/platform/render/reference. Run with MOONBREW_UPDATE_REFERENCES=1 to
+// write the references anew from the software renderer; look at them before committing.
+#pragma once
+
+#include "platform/headless/OffscreenRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class Offscreen {
+public:
+    explicit Offscreen(
+        int width = 480, int height = 270,
+        platform::TextRasteriser::Fonts fonts = platform::TextRasteriser::InstalledFonts()) {
+        std::string error;
+        auto backend = platform::OffscreenRenderer::Create(width, height, error, std::move(fonts));
+        if (!backend) ADD_FAILURE() << error;
+        renderer = backend.get();
+        platform::RenderSystem::Get().SetBackend(std::move(backend));
+    }
+
+    // Loads the scene, draws a frame and returns its pixels.
+    platform::SurfacePtr Show(const std::string& name, const std::string& yaml) {
+        engine.LoadScene(name, yaml);
+        return Frame();
+    }
+    platform::SurfacePtr Frame() {
+        engine.Step();
+        std::string error;
+        platform::SurfacePtr pixels = renderer->ReadFrame(error);
+        if (!pixels) ADD_FAILURE() << error;
+        return pixels;
+    }
+
+    static Uint32 Pixel(const SDL_Surface& frame, int x, int y) {
+        return static_cast<const Uint32*>(frame.pixels)[y * frame.pitch / 4 + x];
+    }
+
+    TestEngine engine;
+    platform::SdlRenderer* renderer = nullptr;
+};
+
+// Every channel of every pixel within the tolerance of the reference.
+inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, int tolerance = 24) {
+    namespace fs = std::filesystem;
+    fs::path reference = fs::path(MOONBREW_RENDER_REFERENCES) / (name + ".png");
+    if (std::getenv("MOONBREW_UPDATE_REFERENCES")) {
+        IMG_SavePNG(const_cast<SDL_Surface*>(&frame), reference.c_str());
+        return;
+    }
+    platform::SurfacePtr loaded(IMG_Load(reference.c_str()));
+    ASSERT_TRUE(loaded) << "no reference picture " << reference;
+    platform::SurfacePtr expected(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_EQ(expected->w, frame.w);
+    ASSERT_EQ(expected->h, frame.h);
+    int different = 0;
+    int worst = 0;
+    for (int y = 0; y < frame.h; ++y)
+        for (int x = 0; x < frame.w; ++x) {
+            Uint32 a = Offscreen::Pixel(frame, x, y);
+            Uint32 b = Offscreen::Pixel(*expected, x, y);
+            int off = 0;
+            for (int shift = 0; shift < 32; shift += 8)
+                off = std::max(off, std::abs(static_cast<int>((a >> shift) & 0xff) -
+                                             static_cast<int>((b >> shift) & 0xff)));
+            worst = std::max(worst, off);
+            different += off > tolerance;
+        }
+    if (different > 0) {
+        fs::path actual = fs::temp_directory_path() / ("moonbrew-" + name + ".png");
+        IMG_SavePNG(const_cast<SDL_Surface*>(&frame), actual.c_str());
+        ADD_FAILURE() << name << ": " << different << " pixels differ by up to " << worst
+                      << " from the reference; this frame is in " << actual;
+    }
+}
