@@ -36,6 +36,18 @@ public:
 
     void Visit(const GameObject& object, const Rect& parentRect, Context context) {
         if (!object.activeInHierarchy()) return;
+        size_t clippersBefore = clippers.size();
+        for (auto& component : object.components()) {
+            // A canvas switched off hides all of its widgets.
+            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                canvas && !canvas->enabled()) {
+                clippers.resize(clippersBefore);
+                return;
+            }
+            if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
+                scroll && scroll->isActiveAndEnabled())
+                clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
+        }
         RectTransform* rect = object.rect();
         Rect own;
         if (rect) {
@@ -49,11 +61,6 @@ public:
             }
             if (context.insideCanvas) DrawGraphic(object, own, context);
         }
-        size_t clippersBefore = clippers.size();
-        for (auto& component : object.components())
-            if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
-                scroll && scroll->isActiveAndEnabled())
-                clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
         if (std::find(clippers.begin(), clippers.end(), &object) != clippers.end())
             context.clip = context.clip.Intersection(PixelBounds(RectLayout::WorldRect(object)));
         for (size_t i = 0; i < object.children().size(); ++i)

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include "platform/Log.h"
+#include "platform/Engine.h"
 #include "platform/sdl/PictureRasteriser.h"
 #include "platform/ui/Picture.h"
 
@@ -145,7 +145,8 @@ SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int 
     TexturePtr texture = Upload(pixels, SDL_ScaleModeLinear);
     if (!texture) {
         broken.insert(picture.file);
-        Log::Error("Cannot draw the picture " + picture.file + ": " +
+        Log::Error("Cannot draw the picture " +
+                   Engine::Current().content.DisplayName(picture.file) + ": " +
                    (error.empty() ? SDL_GetError() : error));
         return placeholder.get();
     }

@@ -178,4 +178,25 @@ objects:
     ExpectLooksLike(*frame, "layers");
 }
 
+// A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in
+// a sharp edge rather than a blur.
+TEST(PictureSharpness, SvgIsRasterisedAtTheDrawnSize) {
+    Offscreen screen(480, 270);
+    screen.engine.WriteFile("resources/Halves.svg",
+                            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+  <rect width="5" height="10" fill="#ff0000"/><rect x="5" width="5" height="10" fill="#0000ff"/>
+</svg>)");
+    auto frame = screen.Show("Sharp", R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - {name: Big, rect: {size: [960, 960]}, components: [{type: Image, picture: Halves}]}
+)");
+    ASSERT_TRUE(frame);
+    // The picture spans x 120..360 of the frame; its edge is at 240.
+    EXPECT_EQ(Offscreen::Pixel(*frame, 237, 135), 0xffff0000);
+    EXPECT_EQ(Offscreen::Pixel(*frame, 242, 135), 0xff0000ff);
+}
+
 } // namespace
