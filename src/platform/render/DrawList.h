@@ -1,5 +1,5 @@
-// One frame's drawing in output pixels (from the top-left corner): textured triangles in the
-// order they are drawn, each run of them with its source, colour and clip.
+// One frame's drawing in output pixels (from the top-left corner): coloured, textured triangles
+// in the order they are drawn, each run of them with its source and clip.
 #pragma once
 
 #include "platform/Color.h"
@@ -23,6 +23,8 @@ public:
         Vec2 position;
         // 0..1 across the source, from its top-left corner.
         Vec2 uv;
+        // Multiplies the source's colour and alpha.
+        Color color;
     };
     // Text the backend lays out in a box of the call's raster size, in white so that the
     // call's colour tints it. An outline layer draws only the rings around the letters.
@@ -34,7 +36,7 @@ public:
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool operator==(const TextBlock&) const = default;
     };
-    // A soft round dot: a particle.
+    // Soft round dots: particles.
     struct Dot {
         bool operator==(const Dot&) const = default;
     };
@@ -45,7 +47,6 @@ public:
         // The size in pixels the source is rasterised at: the size it is drawn at.
         int rasterWidth = 0;
         int rasterHeight = 0;
-        Color color;
         PixelRect clip;
         // The sorting order of the canvas layer it belongs to.
         int layer = 0;

@@ -8,14 +8,20 @@ namespace platform {
 
 namespace {
 
-void Corner(const Quad& quad, Vec2 fraction, std::vector<DrawList::Vertex>& vertices) {
-    // Pictures are stored from their top row down; fractions run up from the bottom.
-    vertices.push_back({quad.At(fraction), {fraction.x, 1 - fraction.y}});
-}
+struct Mesh {
+    const Quad& quad;
+    Color color;
+    std::vector<DrawList::Vertex>& vertices;
 
-void Rectangle(const Quad& quad, Vec2 upTo, std::vector<DrawList::Vertex>& vertices) {
+    void Corner(Vec2 fraction) {
+        // Pictures are stored from their top row down; fractions run up from the bottom.
+        vertices.push_back({quad.At(fraction), {fraction.x, 1 - fraction.y}, color});
+    }
+};
+
+void Rectangle(Mesh mesh, Vec2 upTo) {
     for (Vec2 fraction : {Vec2{0, 0}, Vec2{upTo.x, 0}, upTo, Vec2{0, 0}, upTo, Vec2{0, upTo.y}})
-        Corner(quad, fraction, vertices);
+        mesh.Corner(fraction);
 }
 
 // Where a ray from the centre at the angle (clockwise from the top) leaves the unit square.
@@ -25,7 +31,7 @@ Vec2 Edge(float angle) {
     return Vec2{0.5f, 0.5f} + direction * reach;
 }
 
-void Sector(const Quad& quad, float amount, std::vector<DrawList::Vertex>& vertices) {
+void Sector(Mesh mesh, float amount) {
     constexpr float turn = 2 * std::numbers::pi_v<float>;
     float end = amount * turn;
     // The rim bends only at the corners, so the corners and the two ends are enough.
@@ -34,30 +40,31 @@ void Sector(const Quad& quad, float amount, std::vector<DrawList::Vertex>& verti
         rim.push_back(corner);
     rim.push_back(end);
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
-        Corner(quad, {0.5f, 0.5f}, vertices);
-        Corner(quad, Edge(rim[i]), vertices);
-        Corner(quad, Edge(rim[i + 1]), vertices);
+        mesh.Corner({0.5f, 0.5f});
+        mesh.Corner(Edge(rim[i]));
+        mesh.Corner(Edge(rim[i + 1]));
     }
 }
 
 } // namespace
 
-void FillMesh::Append(const Quad& quad, Image::FillMethod method, float amount,
+void FillMesh::Append(const Quad& quad, Image::FillMethod method, float amount, Color color,
                       std::vector<DrawList::Vertex>& vertices) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
+    Mesh mesh{quad, color, vertices};
     switch (method) {
     case Image::FillMethod::Simple:
-        Rectangle(quad, {1, 1}, vertices);
+        Rectangle(mesh, {1, 1});
         break;
     case Image::FillMethod::Horizontal:
-        Rectangle(quad, {amount, 1}, vertices);
+        Rectangle(mesh, {amount, 1});
         break;
     case Image::FillMethod::Vertical:
-        Rectangle(quad, {1, amount}, vertices);
+        Rectangle(mesh, {1, amount});
         break;
     case Image::FillMethod::Radial:
-        Sector(quad, amount, vertices);
+        Sector(mesh, amount);
         break;
     }
 }

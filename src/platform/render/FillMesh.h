@@ -13,7 +13,7 @@ namespace platform {
 class FillMesh {
 public:
     // Appends the triangles of the amount (0..1) of the quad that the method fills.
-    static void Append(const Quad& quad, Image::FillMethod method, float amount,
+    static void Append(const Quad& quad, Image::FillMethod method, float amount, Color color,
                        std::vector<DrawList::Vertex>& vertices);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/FillMesh.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/CameraView.h"
@@ -35,19 +36,7 @@ public:
     }
 
     void Visit(const GameObject& object, const Rect& parentRect, Context context) {
-        if (!object.activeInHierarchy()) return;
-        size_t clippersBefore = clippers.size();
-        for (auto& component : object.components()) {
-            // A canvas switched off hides all of its widgets.
-            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
-                canvas && !canvas->enabled()) {
-                clippers.resize(clippersBefore);
-                return;
-            }
-            if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
-                scroll && scroll->isActiveAndEnabled())
-                clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
-        }
+        if (!object.activeInHierarchy() || HiddenCanvas(object)) return;
         RectTransform* rect = object.rect();
         Rect own;
         if (rect) {
@@ -61,6 +50,15 @@ public:
             }
             if (context.insideCanvas) DrawGraphic(object, own, context);
         }
+        size_t clippersBefore = clippers.size();
+        for (auto& component : object.components()) {
+            if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
+                scroll && scroll->isActiveAndEnabled())
+                clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
+            if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get());
+                particles && particles->isActiveAndEnabled())
+                DrawParticles(*particles, context);
+        }
         if (std::find(clippers.begin(), clippers.end(), &object) != clippers.end())
             context.clip = context.clip.Intersection(PixelBounds(RectLayout::WorldRect(object)));
         for (size_t i = 0; i < object.children().size(); ++i)
@@ -69,6 +67,15 @@ public:
     }
 
 private:
+    // A canvas switched off hides all of its widgets.
+    static bool HiddenCanvas(const GameObject& object) {
+        for (auto& component : object.components())
+            if (auto* canvas = dynamic_cast<const Canvas*>(component.get());
+                canvas && !canvas->enabled())
+                return true;
+        return false;
+    }
+
     Vec2 ToPixel(Vec3 world) const {
         return {pixelOrigin.x + world.x * worldToPixel.x, pixelOrigin.y + world.y * worldToPixel.y};
     }
@@ -113,10 +120,9 @@ private:
         if (image.preserveAspect)
             box = Fitted(box, picture->size, image.gameObject()->rect()->pivot);
         Quad quad = QuadOf(*image.gameObject(), box);
-        DrawList::Call call = Begin(quad, image, context);
-        if (call.rasterWidth < 1 || call.rasterHeight < 1 || !Visible(quad, context.clip)) return;
-        call.source = picture;
-        FillMesh::Append(quad, image.fillMethod, image.fillAmount(), list.vertices);
+        if (!Drawable(quad, context.clip)) return;
+        DrawList::Call call = Begin(picture, quad, *image.gameObject(), context);
+        FillMesh::Append(quad, image.fillMethod, image.fillAmount(), image.color, list.vertices);
         Finish(call);
     }
 
@@ -132,44 +138,65 @@ private:
     void DrawText(const Text& text, const Rect& box, const Context& context) {
         if (text.text.empty() || box.height() <= 0) return;
         Quad quad = QuadOf(*text.gameObject(), box);
-        DrawList::Call call = Begin(quad, text, context);
-        if (call.rasterWidth < 1 || call.rasterHeight < 1 || !Visible(quad, context.clip)) return;
+        if (!Drawable(quad, context.clip)) return;
         float pixelsPerUnit = quad.height() / box.height();
-        DrawList::TextBlock block{
-            text.text, text.font,
-            std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit))), 0,
-            text.alignment};
+        auto pixels = [&](float units) {
+            return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+        };
+        DrawList::TextBlock block{text.text, text.font, pixels(static_cast<float>(text.fontSize)),
+                                  0, text.alignment};
         if (auto* outline = text.GetComponent<Outline>();
             outline && outline->isActiveAndEnabled() && outline->width > 0) {
-            DrawList::Call ring = call;
-            ring.color = outline->color;
-            ring.source = DrawList::TextBlock{
-                block.text, block.font, block.pixelSize,
-                std::max(1, static_cast<int>(std::lround(outline->width * pixelsPerUnit))),
-                block.alignment};
-            FillMesh::Append(quad, Image::FillMethod::Simple, 1, list.vertices);
-            Finish(ring);
+            DrawList::TextBlock ring = block;
+            ring.outline = pixels(outline->width);
+            DrawList::Call call = Begin(std::move(ring), quad, *text.gameObject(), context);
+            FillMesh::Append(quad, Image::FillMethod::Simple, 1, outline->color, list.vertices);
+            Finish(call);
         }
-        call.source = std::move(block);
-        FillMesh::Append(quad, Image::FillMethod::Simple, 1, list.vertices);
+        DrawList::Call call = Begin(std::move(block), quad, *text.gameObject(), context);
+        FillMesh::Append(quad, Image::FillMethod::Simple, 1, text.color, list.vertices);
         Finish(call);
     }
 
-    DrawList::Call Begin(const Quad& quad, const Graphic& graphic, const Context& context) {
+    // All the particles of a system in one call, each its own colour.
+    void DrawParticles(const ParticleSystem& system, const Context& context) {
+        const auto& particles = system.particles();
+        if (particles.empty()) return;
+        float largest = 0;
+        DrawList::Call call = Begin(DrawList::Dot{}, {}, *system.gameObject(), context);
+        for (const ParticleSystem::Particle& particle : particles) {
+            Vec2 centre = ToPixel(particle.position);
+            float across = particle.size * std::abs(worldToPixel.x);
+            Quad quad{centre + Vec2{-across, across} * 0.5f, {across, 0}, {0, -across}};
+            if (particle.color.a <= 0 || !Visible(quad, context.clip)) continue;
+            largest = std::max(largest, across);
+            FillMesh::Append(quad, Image::FillMethod::Simple, 1, particle.color, list.vertices);
+        }
+        call.rasterWidth = call.rasterHeight = std::max(1, static_cast<int>(std::lround(largest)));
+        Finish(call);
+    }
+
+    bool Drawable(const Quad& quad, const PixelRect& clip) const {
+        return std::lround(quad.width()) >= 1 && std::lround(quad.height()) >= 1 &&
+               Visible(quad, clip);
+    }
+
+    DrawList::Call Begin(DrawList::Source source, const Quad& quad, const GameObject& object,
+                         const Context& context) {
         DrawList::Call call;
+        call.source = std::move(source);
         call.rasterWidth = static_cast<int>(std::lround(quad.width()));
         call.rasterHeight = static_cast<int>(std::lround(quad.height()));
-        call.color = graphic.color;
         call.clip = context.clip;
         call.layer = context.layer;
         call.firstVertex = static_cast<int>(list.vertices.size());
-        call.object = graphic.gameObject();
+        call.object = &object;
         return call;
     }
 
     void Finish(DrawList::Call& call) {
         call.vertexCount = static_cast<int>(list.vertices.size()) - call.firstVertex;
-        if (call.vertexCount > 0) list.calls.push_back(call);
+        if (call.vertexCount > 0) list.calls.push_back(std::move(call));
     }
 
     DrawList& list;

@@ -108,13 +108,13 @@ void SdlRenderer::Draw(const DrawList& list) {
         if (!texture) continue;
         SDL_Rect clip{call.clip.x, call.clip.y, call.clip.width, call.clip.height};
         SDL_RenderSetClipRect(out, &clip);
-        SDL_Color color{Channel(call.color.r), Channel(call.color.g), Channel(call.color.b),
-                        Channel(call.color.a)};
         vertices.clear();
         for (int i = call.firstVertex; i < call.firstVertex + call.vertexCount; ++i) {
             const DrawList::Vertex& vertex = list.vertices[i];
-            vertices.push_back(
-                {{vertex.position.x, vertex.position.y}, color, {vertex.uv.x, vertex.uv.y}});
+            vertices.push_back({{vertex.position.x, vertex.position.y},
+                                {Channel(vertex.color.r), Channel(vertex.color.g),
+                                 Channel(vertex.color.b), Channel(vertex.color.a)},
+                                {vertex.uv.x, vertex.uv.y}});
         }
         SDL_RenderGeometry(out, texture, vertices.data(), static_cast<int>(vertices.size()),
                            nullptr, 0);

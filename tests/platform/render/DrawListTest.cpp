@@ -138,6 +138,8 @@ objects:
         components: [{type: Text, text: Hello, fontSize: 60}, {type: Outline, width: 6}]
 )");
         ASSERT_EQ(list.calls.size(), 3u) << c.name;
+        for (const DrawList::Call& call : list.calls)
+            EXPECT_EQ(call.vertexCount, 6) << c.name;
         EXPECT_EQ(list.calls[0].rasterWidth, c.pictureWidth) << c.name;
         EXPECT_EQ(list.calls[0].rasterHeight, c.pictureWidth / 4) << c.name;
         auto& ring = std::get<DrawList::TextBlock>(list.calls[1].source);
@@ -209,7 +211,7 @@ TEST(FillMesh, CoversTheFilledShareAndMapsThePictureOntoIt) {
     const Quad quad{{10, 110}, {100, 0}, {0, -100}};
     for (const Case& c : cases) {
         std::vector<DrawList::Vertex> vertices;
-        FillMesh::Append(quad, c.method, c.amount, vertices);
+        FillMesh::Append(quad, c.method, c.amount, {}, vertices);
         EXPECT_NEAR(Area(vertices), c.share * 100 * 100, 1e-2)
             << static_cast<int>(c.method) << " " << c.amount;
         for (const DrawList::Vertex& vertex : vertices) {
@@ -222,7 +224,7 @@ TEST(FillMesh, CoversTheFilledShareAndMapsThePictureOntoIt) {
 TEST(FillMesh, RadialFillTurnsClockwiseFromTheTop) {
     const Quad quad{{0, 100}, {100, 0}, {0, -100}};
     std::vector<DrawList::Vertex> quarter;
-    FillMesh::Append(quad, Image::FillMethod::Radial, 0.25f, quarter);
+    FillMesh::Append(quad, Image::FillMethod::Radial, 0.25f, {}, quarter);
     ASSERT_FALSE(quarter.empty());
     for (const DrawList::Vertex& vertex : quarter) {
         EXPECT_GE(vertex.position.x, 50 - 1e-3);
@@ -230,7 +232,7 @@ TEST(FillMesh, RadialFillTurnsClockwiseFromTheTop) {
     }
     // A tenth of a turn ends on the top edge, 36 degrees right of the top.
     std::vector<DrawList::Vertex> tenth;
-    FillMesh::Append(quad, Image::FillMethod::Radial, 0.1f, tenth);
+    FillMesh::Append(quad, Image::FillMethod::Radial, 0.1f, {}, tenth);
     ASSERT_FALSE(tenth.empty());
     EXPECT_NEAR(tenth.back().position.x, 50 + 50 * std::tan(36 * std::numbers::pi / 180), 1e-3);
     EXPECT_NEAR(tenth.back().position.y, 0, 1e-3);

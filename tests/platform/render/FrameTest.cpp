@@ -178,6 +178,33 @@ objects:
     ExpectLooksLike(*frame, "layers");
 }
 
+// Still particles in world space: the first under the canvas drawn after it, the last over it.
+TEST_F(Frames, ParticlesAsSoftDotsInHierarchyOrder) {
+    auto frame = screen.Show("Particles", R"(version: 1
+objects:
+  - name: Under
+    transform: {position: [-4, 0, 0]}
+    components:
+      - {type: ParticleSystem, rateOverTime: 0, bursts: [{time: 0, count: 1}], startSpeed: 0, startSize: 3, startColor: "#FF4040FF"}
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Panel
+        rect: {size: [1400, 300]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#E0E0E0FF"}]
+  - name: Over
+    transform: {position: [3, 0, 0]}
+    components:
+      - {type: ParticleSystem, rateOverTime: 0, bursts: [{time: 0, count: 1}], startSpeed: 0, startSize: 3, startColor: "#4040FFC0"}
+  - name: Small
+    transform: {position: [0, 3, 0]}
+    components:
+      - {type: ParticleSystem, rateOverTime: 0, bursts: [{time: 0, count: 3}], startSpeed: 0, startSize: 1, startColor: "#FFFF00FF"}
+)");
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "particles");
+}
+
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in
 // a sharp edge rather than a blur.
 TEST(PictureSharpness, SvgIsRasterisedAtTheDrawnSize) {
