@@ -19,8 +19,12 @@ struct Mesh {
     }
 };
 
+// From the top-left corner round: SDL's software renderer copies an upright rectangle given
+// this way as a block instead of drawing two triangles, many times faster.
 void Rectangle(Mesh mesh, Vec2 upTo) {
-    for (Vec2 fraction : {Vec2{0, 0}, Vec2{upTo.x, 0}, upTo, Vec2{0, 0}, upTo, Vec2{0, upTo.y}})
+    Vec2 topLeft{0, upTo.y};
+    Vec2 bottomRight{upTo.x, 0};
+    for (Vec2 fraction : {topLeft, upTo, bottomRight, topLeft, bottomRight, Vec2{0, 0}})
         mesh.Corner(fraction);
 }
 

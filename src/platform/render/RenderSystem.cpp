@@ -92,8 +92,15 @@ private:
 
     Quad QuadOf(const GameObject& object, const Rect& box) const {
         Vec2 origin = ToPixel(object.TransformPoint(box.min));
-        return {origin, ToPixel(object.TransformPoint({box.max.x, box.min.y})) - origin,
-                ToPixel(object.TransformPoint({box.min.x, box.max.y})) - origin};
+        Quad quad{origin, ToPixel(object.TransformPoint({box.max.x, box.min.y})) - origin,
+                  ToPixel(object.TransformPoint({box.min.x, box.max.y})) - origin};
+        // An upright picture on whole pixels is copied pixel for pixel: sharp, and far
+        // quicker than resampling.
+        if (std::abs(quad.across.y) < 1e-3f && std::abs(quad.up.x) < 1e-3f)
+            quad = {{std::round(quad.origin.x), std::round(quad.origin.y)},
+                    {std::round(quad.across.x), 0},
+                    {0, std::round(quad.up.y)}};
+        return quad;
     }
 
     bool Visible(const Quad& quad, const PixelRect& clip) const {
