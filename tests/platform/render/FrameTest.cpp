@@ -142,8 +142,7 @@ objects:
 // Canvases are listed against their sorting order. The red bar of the top canvas covers the
 // blue one of a nested canvas that draws with its parent, and is covered by the yellow one of
 // a nested canvas that overrides sorting.
-TEST_F(Frames, CanvasLayersAndScrollViewClipping) {
-    auto frame = screen.Show("Layers", R"(version: 1
+const char* layersScene = R"(version: 1
 objects:
   - name: Top
     components: [{type: Canvas, sortingOrder: 2}, {type: CanvasScaler}]
@@ -173,7 +172,10 @@ objects:
           - name: Column
             rect: {anchorMin: [0, 1], anchorMax: [0, 1], pivot: [0, 1], size: [300, 900], pos: [40, 100]}
             components: [{type: Image, picture: Pictures/Marked}]
-)");
+)";
+
+TEST_F(Frames, CanvasLayersAndScrollViewClipping) {
+    auto frame = screen.Show("Layers", layersScene);
     ASSERT_TRUE(frame);
     ExpectLooksLike(*frame, "layers");
 }
@@ -203,6 +205,35 @@ objects:
 )");
     ASSERT_TRUE(frame);
     ExpectLooksLike(*frame, "particles");
+}
+
+// A window's renderer, accelerated where the machine has one, draws what the software one does.
+// SDL's offscreen video driver gives a window without a display.
+TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << SDL_GetError();
+    }
+    {
+        TestEngine engine;
+        std::string error;
+        auto backend = SdlRenderer::ForWindow(window, error);
+        ASSERT_TRUE(backend) << error;
+        SdlRenderer* renderer = backend.get();
+        RenderSystem::Get().SetBackend(std::move(backend));
+        engine.WriteFile("resources/Pictures/Marked.svg", marked);
+        engine.WriteFile("resources/Pictures/Plain.svg", plain);
+        engine.LoadScene("Layers", layersScene);
+        engine.Step(2);
+        SurfacePtr frame = renderer->ReadFrame(error);
+        ASSERT_TRUE(frame) << error;
+        ExpectLooksLike(*frame, "layers", 48);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in
