@@ -34,12 +34,9 @@ public:
         int pixelSize = 0;
         int outline = 0;
         TextAnchor alignment = TextAnchor::UpperLeft;
-        bool operator==(const TextBlock&) const = default;
     };
     // Soft round dots: particles.
-    struct Dot {
-        bool operator==(const Dot&) const = default;
-    };
+    struct Dot {};
     using Source = std::variant<const Picture*, TextBlock, Dot>;
 
     struct Call {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +29,33 @@ void Cover(const SDL_Surface& glyphs, SDL_Surface& target, int left, int top) {
             Uint32 present = to[left + x] >> 24;
             to[left + x] = std::max(alpha, present) << 24 | 0xffffff;
         }
+    }
+}
+
+// The lines the text breaks into at that width.
+std::vector<std::string> Wrap(TTF_Font* font, std::string_view text, int width) {
+    std::vector<std::string> lines;
+    for (;;) {
+        size_t end = text.find('\n');
+        std::string_view paragraph = text.substr(0, end);
+        std::string line;
+        while (!paragraph.empty()) {
+            size_t space = paragraph.find(' ');
+            std::string_view word = paragraph.substr(0, space);
+            paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
+            if (word.empty()) continue;
+            std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+            // A word wider than the box keeps a line of its own.
+            if (!line.empty() && WidthOf(font, longer) > width) {
+                lines.push_back(std::move(line));
+                line = std::string(word);
+            } else {
+                line = std::move(longer);
+            }
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 1);
     }
 }
 
@@ -60,32 +89,6 @@ TTF_Font* TextRasteriser::Font(Typeface face, int pixelSize, int outline) {
     }
     TTF_SetFontOutline(font.get(), outline);
     return open.emplace(key, std::move(font)).first->second.get();
-}
-
-std::vector<std::string> TextRasteriser::Wrap(TTF_Font* font, std::string_view text, int width) {
-    std::vector<std::string> lines;
-    for (;;) {
-        size_t end = text.find('\n');
-        std::string_view paragraph = text.substr(0, end);
-        std::string line;
-        while (!paragraph.empty()) {
-            size_t space = paragraph.find(' ');
-            std::string_view word = paragraph.substr(0, space);
-            paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
-            if (word.empty()) continue;
-            std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
-            // A word wider than the box keeps a line of its own.
-            if (!line.empty() && WidthOf(font, longer) > width) {
-                lines.push_back(std::move(line));
-                line = std::string(word);
-            } else {
-                line = std::move(longer);
-            }
-        }
-        lines.push_back(std::move(line));
-        if (end == std::string_view::npos) return lines;
-        text.remove_prefix(end + 1);
-    }
 }
 
 SurfacePtr TextRasteriser::Rasterise(const DrawList::TextBlock& block, int width, int height) {

@@ -9,9 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
 #include <tuple>
-#include <vector>
 
 namespace platform {
 
@@ -32,9 +30,6 @@ public:
     // The block in a box of that size; null when its font cannot be opened, which is logged
     // once for each font file.
     SurfacePtr Rasterise(const DrawList::TextBlock& block, int width, int height);
-
-    // The lines the text breaks into at that width.
-    static std::vector<std::string> Wrap(TTF_Font* font, std::string_view text, int width);
 
 private:
     TTF_Font* Font(Typeface face, int pixelSize, int outline);
