@@ -10,6 +10,18 @@ bool ReadNumber(const std::string& text, N& value) {
     return failure == std::errc{} && end == text.data() + text.size();
 }
 
+// "1280x720": both sides whole numbers from 1 to 16384.
+bool ReadSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ReadNumber(text.substr(0, x), w) || !ReadNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 } // namespace
 
 const char* CommandLine::Usage() {
@@ -24,6 +36,9 @@ const char* CommandLine::Usage() {
            "  --log-level LEVEL   info, warning, error or off\n"
            "  --dump-tree         print the active scene's objects at exit\n"
            "  --screenshot FILE   write the last frame as a PNG file at exit\n"
+           "  --window WxH        the window's size at start (1280x720)\n"
+           "  --fullscreen        start in full screen; F11 switches\n"
+           "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
            "  --version           print the version\n";
 }
 
@@ -37,6 +52,16 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             headless = true;
         } else if (option == "--dump-tree") {
             dumpTree = true;
+        } else if (option == "--fullscreen") {
+            fullscreen = true;
+        } else if (option == "--window") {
+            const std::string* text = value();
+            if (!text || !ReadSize(*text, windowWidth, windowHeight))
+                return "--window needs a size such as 1280x720";
+        } else if (option == "--script") {
+            const std::string* text = value();
+            if (!text) return "--script needs a file";
+            script = *text;
         } else if (option == "--version") {
             version = true;
         } else if (option == "--help" || option == "-h") {
@@ -87,5 +112,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             return "unknown option " + option;
         }
     }
+    // A script decides when the run ends.
+    if (script && (frames || seconds)) return "--script does not go with --frames or --seconds";
     return std::nullopt;
 }

@@ -20,6 +20,10 @@ struct CommandLine {
     bool logOff = false;
     bool dumpTree = false;
     std::optional<std::string> screenshot;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::optional<std::string> script;
     bool version = false;
     bool help = false;
 

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
 #include "app/GameTypes.h"
 #include "app/TreeDump.h"
 
@@ -6,11 +7,9 @@
 #include "platform/headless/OffscreenRenderer.h"
 #include "platform/render/Screenshot.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -51,28 +50,15 @@ int main(int argc, char** argv) {
     engine.application.launchBrowser = !options.headless;
     RegisterGameTypes(engine.types);
 
+    GameLoop loop(engine, options);
+    if (std::optional<int> status = loop.Prepare()) return *status;
     // Without a window the frames for a screenshot are drawn offscreen.
     if (options.screenshot && !platform::OffscreenRenderer::AttachIfNone(1280, 720)) return 1;
     if (!engine.scenes.LoadNow(options.scene)) return 1;
     engine.content.PreparseScenes();
-
-    constexpr double headlessFrame = 1.0 / 60.0;
-    auto last = std::chrono::steady_clock::now();
-    for (long frame = 0;; ++frame) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && engine.clock.Time() >= *options.seconds - 1e-9) break;
-        if (engine.application.quitRequested) break;
-        double delta = headlessFrame;
-        if (!options.headless) {
-            std::this_thread::sleep_until(last + std::chrono::duration<double>(headlessFrame));
-            auto now = std::chrono::steady_clock::now();
-            delta = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
-        engine.Frame(delta);
-    }
+    int status = loop.Run();
     engine.prefs.Save();
     if (options.screenshot && !platform::SaveScreenshot(*options.screenshot)) return 1;
     if (options.dumpTree) DumpTree(engine.scenes.ActiveScene(), std::cout);
-    return 0;
+    return status;
 }

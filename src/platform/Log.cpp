@@ -18,14 +18,18 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+void Log::Print(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
+                 text.data());
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     if (!enabled || level < minimum) return;
     if (sink) {
         sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    Print(level, text);
 }
 
 static void WriteCurrent(LogLevel level, std::string_view text) {
@@ -33,8 +37,7 @@ static void WriteCurrent(LogLevel level, std::string_view text) {
         Engine::Current().log.Write(level, text);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()),
-                 text.data());
+    Log::Print(level, text);
 }
 
 void Log::Info(std::string_view text) {

@@ -17,6 +17,8 @@ public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
+    // Where lines go without a sink: a line of standard error.
+    static void Print(LogLevel level, std::string_view text);
 
     void Write(LogLevel level, std::string_view text);
     void SetEnabled(bool on) { enabled = on; }

@@ -1,0 +1,70 @@
+#include "app/GameLoop.h"
+
+#include "app/TreeDump.h"
+
+#include "platform/Engine.h"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+constexpr double fixedFrame = 1.0 / platform::ScriptRunner::framesPerSecond;
+
+} // namespace
+
+GameLoop::GameLoop(platform::Engine& engine, const CommandLine& options)
+    : engine(engine), options(options) {}
+
+std::optional<int> GameLoop::Prepare() {
+    if (options.script) {
+        std::string problem;
+        std::optional<platform::Script> read = platform::Script::Read(*options.script, problem);
+        if (!read) {
+            std::cerr << problem << "\n";
+            return platform::ScriptRunner::badScript;
+        }
+        platform::ScriptRunner::Hooks hooks;
+        hooks.dumpTree = [this] { DumpTree(engine.scenes.ActiveScene(), std::cout); };
+        script = std::make_unique<platform::ScriptRunner>(engine, std::move(*read),
+                                                          std::move(hooks), std::cerr);
+    }
+    if (options.headless) return std::nullopt;
+    std::string error;
+    window = platform::SdlWindow::Open(
+        {"Moonbrew", options.windowWidth, options.windowHeight, options.fullscreen}, error);
+    if (!window) {
+        std::cerr << "moonbrew: no window (" << error << "); --headless runs without one\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+void GameLoop::Frame(double delta) {
+    if (window) window->PumpEvents();
+    engine.Frame(delta);
+}
+
+int GameLoop::Run() {
+    if (script) return script->Run([this] { Frame(fixedFrame); });
+    return RunFree();
+}
+
+int GameLoop::RunFree() {
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0;; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && engine.clock.Time() >= *options.seconds - 1e-9) break;
+        if (engine.application.quitRequested) break;
+        double delta = fixedFrame;
+        if (window) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedFrame));
+            auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        Frame(delta);
+    }
+    return 0;
+}

@@ -1,0 +1,36 @@
+// Runs the game's frames: in a window in real time, or headless as fast as it can; a script's
+// frames go at the fixed rate in either.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include "platform/script/ScriptRunner.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Engine;
+}
+
+class GameLoop {
+public:
+    GameLoop(platform::Engine& engine, const CommandLine& options);
+
+    // Reads the script and opens the window; before the first scene loads, so that a bad
+    // script runs nothing. Returns the exit status when the game cannot go on.
+    std::optional<int> Prepare();
+    // Until the script ends, the frame or time limit is reached, or the game quits; returns
+    // the exit status.
+    int Run();
+
+private:
+    void Frame(double delta);
+    int RunFree();
+
+    platform::Engine& engine;
+    const CommandLine& options;
+    std::unique_ptr<platform::SdlWindow> window;
+    std::unique_ptr<platform::ScriptRunner> script;
+};

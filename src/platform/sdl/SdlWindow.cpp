@@ -1,0 +1,81 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* handle =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    SDL_Renderer* drawer = nullptr;
+    if (handle) {
+        drawer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED);
+        if (!drawer) drawer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!drawer) {
+        error = SDL_GetError();
+        if (handle) SDL_DestroyWindow(handle);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // A child watching the game should not see the screen go dark.
+    SDL_DisableScreenSaver();
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(handle, drawer));
+    opened->UpdateSizes();
+    return opened;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(drawer);
+    SDL_DestroyWindow(handle);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::PumpEvents() {
+    UpdateSizes();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+            ToggleFullscreen();
+        else if (event.type == SDL_WINDOWEVENT)
+            UpdateSizes();
+        else
+            input.Handle(event);
+    }
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(handle, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateSizes();
+}
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(handle) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Vec2 SdlWindow::WindowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Vec2 SdlWindow::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(drawer, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void SdlWindow::UpdateSizes() {
+    Vec2 pixels = PixelSize();
+    input.SetSizes(WindowSize(), pixels);
+    Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+// The game's window and its SDL renderer: size, full screen, events and the screen size the
+// engine lays out for. Drawing into the renderer is the renderer's business.
+#pragma once
+
+#include "platform/Vec2.h"
+#include "platform/sdl/SdlInput.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SdlWindow {
+public:
+    struct Settings {
+        std::string title;
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+    };
+
+    // Null, and SDL's reason in error, when there is no display to open a window on.
+    static std::unique_ptr<SdlWindow> Open(const Settings& settings, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return handle; }
+    SDL_Renderer* renderer() const { return drawer; }
+
+    // Once before each frame: the events since the last become input, and the screen takes
+    // the window's current size in pixels.
+    void PumpEvents();
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    // In SDL's window coordinates, and in pixels of the drawable area.
+    Vec2 WindowSize() const;
+    Vec2 PixelSize() const;
+
+private:
+    SdlWindow(SDL_Window* handle, SDL_Renderer* drawer) : handle(handle), drawer(drawer) {}
+    void UpdateSizes();
+
+    SDL_Window* handle;
+    SDL_Renderer* drawer;
+    SdlInput input;
+};
+
+} // namespace platform
