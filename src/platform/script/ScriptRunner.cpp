@@ -108,6 +108,7 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
     case Kind::ExpectLog:
         return ExpectLog(command);
     case Kind::DumpTree:
+        RectLayout::ApplyAll();
         if (hooks.dumpTree) hooks.dumpTree();
         return passed;
     }
@@ -123,7 +124,8 @@ std::optional<Vec2> ScriptRunner::ScreenPoint(const ScriptCommand::Target& targe
     }
     GameObject* object = GameObject::FindInScenes(target.path, true);
     if (!object) return std::nullopt;
-    // Rectangles are placed at the end of a frame; a tap right after a change needs them now.
+    // Rectangles are placed during a frame; after a scene load they wait for the next one, and
+    // the script looks before it (dump-tree does the same).
     RectLayout::ApplyAll();
     Vec3 world = object->position();
     if (object->rect()) {
