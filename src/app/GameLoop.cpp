@@ -3,6 +3,8 @@
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/sdl/SdlAudioBackend.h"
 
 #include <chrono>
 #include <iostream>
@@ -38,6 +40,10 @@ std::optional<int> GameLoop::Prepare() {
         std::cerr << "moonbrew: no window (" << error << "); --headless runs without one\n";
         return 1;
     }
+    if (auto sound = platform::SdlAudioBackend::Open(error))
+        engine.System<platform::AudioSystem>().SetBackend(std::move(sound));
+    else
+        platform::Log::Warning("No sound device (" + error + "): the game plays silently");
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ class GameLoop {
 public:
     GameLoop(platform::Engine& engine, const CommandLine& options);
 
-    // Reads the script and opens the window; before the first scene loads, so that a bad
-    // script runs nothing. Returns the exit status when the game cannot go on.
+    // Reads the script, opens the window and the sound device; before the first scene loads, so
+    // that a bad script runs nothing. Returns the exit status when the game cannot go on.
     std::optional<int> Prepare();
     // Until the script ends, the frame or time limit is reached, or the game quits; returns
     // the exit status.

@@ -1,0 +1,145 @@
+#include "platform/sdl/SdlAudioBackend.h"
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int startChannels = 16;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
+    backend->channelVoice.assign(Mix_AllocateChannels(startChannels), 0);
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    chunks.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+    auto found = chunks.find(clip.file);
+    if (found != chunks.end()) return found->second.get();
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!chunk)
+        Log::Error(Engine::Current().content.DisplayName(clip.file) +
+                   ": cannot be played: " + Mix_GetError());
+    chunks[clip.file].reset(chunk);
+    return chunk;
+}
+
+int SdlAudioBackend::FreeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    if (channel >= 0) return channel;
+    // Every channel is busy: twice as many, the new ones free.
+    int count = static_cast<int>(channelVoice.size());
+    channelVoice.resize(Mix_AllocateChannels(count * 2), 0);
+    return Mix_GroupAvailable(-1);
+}
+
+AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
+    Voice voice = SilentAudioBackend::Play(clip, loop, volume);
+    Mix_Chunk* chunk = Chunk(clip);
+    int channel = chunk ? FreeChannel() : -1;
+    if (channel < 0) return voice;
+    // The mixer has finished with the channel's last voice, whose time may not be up yet.
+    if (Voice previous = channelVoice[channel]) sounding.erase(previous);
+    channelVoice[channel] = voice;
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Warning(Engine::Current().content.DisplayName(clip.file) +
+                     ": cannot be played: " + Mix_GetError());
+        channelVoice[channel] = 0;
+        return voice;
+    }
+    sounding[voice] = {channel, chunk, clip.length, loop, loop};
+    return voice;
+}
+
+int SdlAudioBackend::ChannelOf(Voice voice) const {
+    auto found = sounding.find(voice);
+    return found == sounding.end() ? -1 : found->second.channel;
+}
+
+void SdlAudioBackend::Silence(Voice voice) {
+    auto found = sounding.find(voice);
+    if (found == sounding.end()) return;
+    Mix_HaltChannel(found->second.channel);
+    channelVoice[found->second.channel] = 0;
+    sounding.erase(found);
+}
+
+void SdlAudioBackend::Stop(Voice voice) {
+    Silence(voice);
+    SilentAudioBackend::Stop(voice);
+}
+
+void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
+    SilentAudioBackend::SetPaused(voice, paused);
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        if (paused)
+            Mix_Pause(channel);
+        else
+            Mix_Resume(channel);
+    }
+}
+
+void SdlAudioBackend::SetVolume(Voice voice, float volume) {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+void SdlAudioBackend::SetLoop(Voice voice, bool loop) {
+    SilentAudioBackend::SetLoop(voice, loop);
+    auto found = sounding.find(voice);
+    if (found == sounding.end()) return;
+    Sounding& sound = found->second;
+    sound.loop = loop;
+    if (!sound.mixerLoops) return;
+    // The mixer repeats the chunk until told otherwise: it ends with this time round.
+    double left = sound.length - Time(voice);
+    Mix_ExpireChannel(sound.channel, loop ? -1 : std::max(1, static_cast<int>(left * 1000)));
+}
+
+void SdlAudioBackend::Advance(double seconds) {
+    SilentAudioBackend::Advance(seconds);
+    for (auto it = sounding.begin(); it != sounding.end();) {
+        Voice voice = it->first;
+        Sounding& sound = it->second;
+        ++it;
+        if (!IsPlaying(voice)) {
+            Silence(voice);
+        } else if (sound.loop && !Mix_Playing(sound.channel)) {
+            sound.mixerLoops = Mix_PlayChannel(sound.channel, sound.chunk, -1) >= 0;
+        }
+    }
+}
+
+} // namespace platform
