@@ -1,4 +1,5 @@
-// Process start to the first frame of the headless game, and the peak memory of that run.
+// Process start to the first frame of the game, headless and in a window, and the peak memory
+// of that run.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -8,21 +9,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+// The window opens on the display SDL finds, an offscreen one when there is none.
+void BM_StartToFirstFrame(benchmark::State& state, bool headless) {
     std::string prefs =
         (std::filesystem::temp_directory_path() / "moonbrew-bench-prefs.sqlite3").string();
     std::string program = MOONBREW_BINARY;
-    const char* argv[] = {program.c_str(), "--headless", "--frames",    "1",    "--log-level",
-                          "off",           "--prefs",    prefs.c_str(), nullptr};
+    std::vector<const char*> argv = {program.c_str(), "--frames", "1",          "--log-level",
+                                     "off",           "--prefs",  prefs.c_str()};
+    if (headless) argv.push_back("--headless");
+    argv.push_back(nullptr);
     long peakKb = 0;
     for (auto _ : state) {
         pid_t child;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(argv),
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(argv.data()),
                         environ) != 0) {
             state.SkipWithError("cannot start the game");
             break;
@@ -36,6 +41,11 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
     std::filesystem::remove(prefs);
 }
-BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, window, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
