@@ -64,7 +64,8 @@ int GameLoop::RunFree() {
         if (options.seconds && engine.clock.Time() >= *options.seconds - 1e-9) break;
         if (engine.application.quitRequested) break;
         double delta = fixedFrame;
-        if (window) {
+        // In a window frames take real time; the first is drawn at once.
+        if (window && frame > 0) {
             std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedFrame));
             auto now = std::chrono::steady_clock::now();
             delta = std::chrono::duration<double>(now - last).count();

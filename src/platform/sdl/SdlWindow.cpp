@@ -14,26 +14,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string
     SDL_Window* handle =
         SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings.width, settings.height, flags);
-    SDL_Renderer* drawer = nullptr;
-    if (handle) {
-        drawer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED);
-        if (!drawer) drawer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!drawer) {
+    if (!handle) {
         error = SDL_GetError();
-        if (handle) SDL_DestroyWindow(handle);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // A child watching the game should not see the screen go dark.
     SDL_DisableScreenSaver();
-    std::unique_ptr<SdlWindow> opened(new SdlWindow(handle, drawer));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(handle));
     opened->UpdateSizes();
     return opened;
 }
 
 SdlWindow::~SdlWindow() {
-    SDL_DestroyRenderer(drawer);
     SDL_DestroyWindow(handle);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -68,7 +61,7 @@ Vec2 SdlWindow::WindowSize() const {
 
 Vec2 SdlWindow::PixelSize() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(drawer, &width, &height);
+    SDL_GetWindowSizeInPixels(handle, &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

@@ -1,5 +1,5 @@
-// The game's window and its SDL renderer: size, full screen, events and the screen size the
-// engine lays out for. Drawing into the renderer is the renderer's business.
+// The game's window: size, full screen, events and the screen size the engine lays out for.
+// Drawing into it is the renderer's business, which makes its own SDL renderer for window().
 #pragma once
 
 #include "platform/Vec2.h"
@@ -28,7 +28,6 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* window() const { return handle; }
-    SDL_Renderer* renderer() const { return drawer; }
 
     // Once before each frame: the events since the last become input, and the screen takes
     // the window's current size in pixels.
@@ -40,11 +39,10 @@ public:
     Vec2 PixelSize() const;
 
 private:
-    SdlWindow(SDL_Window* handle, SDL_Renderer* drawer) : handle(handle), drawer(drawer) {}
+    explicit SdlWindow(SDL_Window* handle) : handle(handle) {}
     void UpdateSizes();
 
     SDL_Window* handle;
-    SDL_Renderer* drawer;
     SdlInput input;
 };
 
