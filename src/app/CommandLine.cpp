@@ -36,7 +36,7 @@ const char* CommandLine::Usage() {
            "  --log-level LEVEL   info, warning, error or off\n"
            "  --dump-tree         print the active scene's objects at exit\n"
            "  --screenshot FILE   write the last frame as a PNG file at exit\n"
-           "  --window WxH        the window's size at start (1280x720)\n"
+           "  --window WxH        the window's size at start, or of offscreen frames (1280x720)\n"
            "  --fullscreen        start in full screen; F11 switches\n"
            "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
            "  --version           print the version\n";

@@ -4,8 +4,13 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/headless/OffscreenRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -19,7 +24,13 @@ constexpr double fixedFrame = 1.0 / platform::ScriptRunner::framesPerSecond;
 GameLoop::GameLoop(platform::Engine& engine, const CommandLine& options)
     : engine(engine), options(options) {}
 
+GameLoop::~GameLoop() {
+    // The window's renderer goes before the window.
+    if (window) platform::RenderSystem::Get().SetBackend(nullptr);
+}
+
 std::optional<int> GameLoop::Prepare() {
+    bool screenshots = options.screenshot.has_value();
     if (options.script) {
         std::string problem;
         std::optional<platform::Script> read = platform::Script::Read(*options.script, problem);
@@ -27,19 +38,31 @@ std::optional<int> GameLoop::Prepare() {
             std::cerr << problem << "\n";
             return platform::ScriptRunner::badScript;
         }
+        screenshots |= std::ranges::any_of(read->commands, [](const platform::ScriptCommand& c) {
+            return c.kind == platform::ScriptCommand::Kind::Screenshot;
+        });
         platform::ScriptRunner::Hooks hooks;
+        hooks.screenshot = platform::SaveScreenshot;
         hooks.dumpTree = [this] { DumpTree(engine.scenes.ActiveScene(), std::cout); };
         script = std::make_unique<platform::ScriptRunner>(engine, std::move(*read),
                                                           std::move(hooks), std::cerr);
     }
-    if (options.headless) return std::nullopt;
+    if (options.headless) {
+        // Headless frames are drawn, offscreen, only when they are to be seen.
+        bool drawn = !screenshots || platform::OffscreenRenderer::AttachIfNone(
+                                         options.windowWidth, options.windowHeight);
+        return drawn ? std::nullopt : std::optional<int>(1);
+    }
     std::string error;
     window = platform::SdlWindow::Open(
         {"Moonbrew", options.windowWidth, options.windowHeight, options.fullscreen}, error);
-    if (!window) {
+    std::unique_ptr<platform::SdlRenderer> renderer =
+        window ? platform::SdlRenderer::ForWindow(window->window(), error) : nullptr;
+    if (!renderer) {
         std::cerr << "moonbrew: no window (" << error << "); --headless runs without one\n";
         return 1;
     }
+    platform::RenderSystem::Get().SetBackend(std::move(renderer));
     if (auto sound = platform::SdlAudioBackend::Open(error))
         engine.System<platform::AudioSystem>().SetBackend(std::move(sound));
     else

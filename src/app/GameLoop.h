@@ -17,9 +17,13 @@ class Engine;
 class GameLoop {
 public:
     GameLoop(platform::Engine& engine, const CommandLine& options);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
 
-    // Reads the script, opens the window and the sound device; before the first scene loads, so
-    // that a bad script runs nothing. Returns the exit status when the game cannot go on.
+    // Reads the script, opens the window with its renderer and the sound device (headless, an
+    // offscreen renderer when screenshots are asked for); before the first scene loads, so that
+    // a bad script runs nothing. Returns the exit status when the game cannot go on.
     std::optional<int> Prepare();
     // Until the script ends, the frame or time limit is reached, or the game quits; returns
     // the exit status.

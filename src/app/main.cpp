@@ -4,7 +4,6 @@
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"
-#include "platform/headless/OffscreenRenderer.h"
 #include "platform/render/Screenshot.h"
 
 #include <cstdio>
@@ -52,8 +51,6 @@ int main(int argc, char** argv) {
 
     GameLoop loop(engine, options);
     if (std::optional<int> status = loop.Prepare()) return *status;
-    // Without a window the frames for a screenshot are drawn offscreen.
-    if (options.screenshot && !platform::OffscreenRenderer::AttachIfNone(1280, 720)) return 1;
     if (!engine.scenes.LoadNow(options.scene)) return 1;
     engine.content.PreparseScenes();
     int status = loop.Run();

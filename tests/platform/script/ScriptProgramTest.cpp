@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,30 @@ TEST_F(ScriptProgram, EachFailureHasItsStatusAndNamesTheLine) {
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << run.output;
         EXPECT_EQ(run.output.find("Canvas/Popup/Close [") != std::string::npos, c.ran)
             << c.script << run.output;
+    }
+}
+
+TEST_F(ScriptProgram, ScreenshotsOfHeadlessRunsAreDrawnOffscreen) {
+    struct Case {
+        const char* script;
+        int status;
+        bool written;
+    } cases[] = {
+        {"wait 0.1\nscreenshot SHOT\n", 0, true},
+        // Before the first frame there is nothing to show.
+        {"screenshot SHOT\nwait 0.1\n", 1, false},
+    };
+    for (const Case& c : cases) {
+        std::string shot = folder + "/shot.png";
+        std::filesystem::remove(shot);
+        std::string script = c.script;
+        script.replace(script.find("SHOT"), 4, shot);
+        ProgramRun run = Play(script);
+        EXPECT_EQ(run.status, c.status) << c.script << run.output;
+        std::ifstream png(shot, std::ios::binary);
+        std::string signature(4, '\0');
+        png.read(signature.data(), 4);
+        EXPECT_EQ(png && signature == "\x89PNG", c.written) << c.script << run.output;
     }
 }
 
