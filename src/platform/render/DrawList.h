@@ -37,6 +37,7 @@ public:
     };
     // Soft round dots: particles.
     struct Dot {};
+    // A null picture is a plain rectangle of the call's colour.
     using Source = std::variant<const Picture*, TextBlock, Dot>;
 
     struct Call {

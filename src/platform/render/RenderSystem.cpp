@@ -122,9 +122,9 @@ private:
     }
 
     void DrawImage(const Image& image, Rect box, const Context& context) {
+        // Without a picture an image is a plain rectangle of its colour (dimmers, panels).
         const Picture* picture = image.picture.Get();
-        if (!picture) return;
-        if (image.preserveAspect)
+        if (picture && image.preserveAspect)
             box = Fitted(box, picture->size, image.gameObject()->rect()->pivot);
         Quad quad = QuadOf(*image.gameObject(), box);
         if (!Drawable(quad, context.clip)) return;

@@ -43,6 +43,9 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser
       cache(textureBudget) {
     placeholder = Upload(PictureRasteriser::Placeholder(), SDL_ScaleModeNearest);
     dot = Upload(SoftDot(), SDL_ScaleModeLinear);
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    *static_cast<Uint32*>(pixel->pixels) = 0xffffffff;
+    white = Upload(pixel, SDL_ScaleModeNearest);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
@@ -130,7 +133,8 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
     if (auto* picture = std::get_if<const Picture*>(&call.source))
-        return PictureTexture(**picture, call.rasterWidth, call.rasterHeight);
+        return *picture ? PictureTexture(**picture, call.rasterWidth, call.rasterHeight)
+                        : white.get();
     if (auto* block = std::get_if<DrawList::TextBlock>(&call.source))
         return TextTexture(*block, call.rasterWidth, call.rasterHeight);
     return dot.get();

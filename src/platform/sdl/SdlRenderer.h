@@ -51,6 +51,7 @@ private:
     TextureCache cache;
     TexturePtr placeholder;
     TexturePtr dot;
+    TexturePtr white;
     std::set<std::string> broken;
     std::vector<SDL_Vertex> vertices;
 };

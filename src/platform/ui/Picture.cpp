@@ -15,6 +15,12 @@ void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
     Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
     if (!asset) {
         Log::Error(context.file + ":" + std::to_string(line) + ": " + error);
+        // A picture that cannot be read still shows where it belongs: the renderer draws its
+        // placeholder for a file it cannot rasterise.
+        auto standIn = std::make_unique<Picture>();
+        standIn->SetName(path);
+        standIn->file = Engine::Current().content.ResourceFile(path + ".svg");
+        value = static_cast<Picture*>(Engine::Current().resources.Keep(std::move(standIn)));
         return;
     }
     auto* picture = dynamic_cast<Picture*>(asset);

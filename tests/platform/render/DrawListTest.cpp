@@ -92,7 +92,7 @@ objects:
         children: [{name: Child, components: [{type: Image, picture: Dot}]}]
       - {name: Disabled, components: [{type: Image, picture: Dot}]}
       - {name: Clear, components: [{type: Image, picture: Dot, color: "#FFFFFF00"}]}
-      - {name: NoPicture, components: [{type: Image}]}
+      - {name: NoPicture, components: [{type: Image, color: "#10204080"}]}
       - {name: HitArea, components: [{type: RaycastTarget}]}
       - {name: NoText, components: [{type: Text}]}
       - {name: Unfilled, components: [{type: Image, picture: Dot, fillMethod: Horizontal, fillAmount: 0}]}
@@ -108,7 +108,8 @@ objects:
                 ->GetComponent<Canvas>()
                 ->SetEnabled(false);
         });
-    EXPECT_EQ(DrawnNames(list), (std::vector<std::string>{"Seen"}));
+    EXPECT_EQ(DrawnNames(list), (std::vector<std::string>{"Seen", "NoPicture"}))
+        << "an image without a picture is a plain rectangle of its colour";
 }
 
 TEST_F(Drawing, PicturesAndTextsAreRasterisedAtTheSizeTheyAreDrawn) {

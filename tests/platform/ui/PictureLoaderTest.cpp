@@ -2,6 +2,8 @@
 #include "platform/ui/Picture.h"
 #include "support/TestEngine.h"
 
+#include "platform/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,7 +97,7 @@ TEST(PictureLoader, DamagedFileIsAnErrorNamingIt) {
     }
 }
 
-TEST(PictureLoader, MissingOrDamagedPictureInASceneShowsNothingAndTheSceneLoads) {
+TEST(PictureLoader, MissingOrDamagedPictureInASceneGetsAStandInAndTheSceneLoads) {
     TestEngine engine;
     engine.WriteFile("resources/Pictures/Broken.svg", "<svg width=\"10\"");
     engine.WriteFile("resources/Pictures/Fine.svg", "<svg width=\"10\" height=\"20\"/>");
@@ -114,8 +116,11 @@ objects:
     auto picture = [](const char* path) {
         return GameObject::FindInScenes(path)->GetComponent<Image>()->picture.Get();
     };
-    EXPECT_EQ(picture("Canvas/Broken"), nullptr);
-    EXPECT_EQ(picture("Canvas/Missing"), nullptr);
+    // Stand-ins the renderer cannot rasterise, so it draws its placeholder there.
+    ASSERT_NE(picture("Canvas/Broken"), nullptr);
+    ASSERT_NE(picture("Canvas/Missing"), nullptr);
+    EXPECT_EQ(picture("Canvas/Missing")->name(), "Pictures/Nowhere");
+    EXPECT_NE(picture("Canvas/Broken"), Resources::Load<Picture>("Pictures/Fine"));
     ASSERT_NE(picture("Canvas/Fine"), nullptr);
     EXPECT_EQ(picture("Canvas/Fine")->size, (Vec2{10, 20}));
     EXPECT_TRUE(engine.Logged("error: content/scenes/Pictures.yaml:7: "
