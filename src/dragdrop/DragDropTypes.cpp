@@ -11,6 +11,7 @@
 #include "dragdrop/Effect_PlayStopSound.h"
 #include "dragdrop/Effect_ScaleIn.h"
 #include "dragdrop/Effect_ScaleOut.h"
+#include "dragdrop/ItemDrag.h"
 #include "dragdrop/ItemEffect.h"
 #include "dragdrop/MarkParticleHandler.h"
 #include "dragdrop/SelectedParticleHandler.h"
@@ -24,6 +25,7 @@ void RegisterDragDropTypes(platform::TypeRegistry& types) {
     types.Register<TargetCondition_FinishAfterPeriodOfTime>(
         "TargetCondition_FinishAfterPeriodOfTime");
     types.Register<TargetCondition_RightAmountOfTime>("TargetCondition_RightAmountOfTime");
+    types.Register<ItemDrag>("ItemDrag");
     types.Register<ItemEffect>("ItemEffect");
     types.Register<Effect_ScaleIn>("Effect_ScaleIn");
     types.Register<Effect_ScaleOut>("Effect_ScaleOut");

@@ -28,7 +28,6 @@ constexpr double fixedStep = 0.02;
 struct EffectScene {
     explicit EffectScene(const std::string& entries, const std::string& moreObjects = "") {
         RegisterGameTypes(engine->types);
-        if (!engine->types.Find("Image")) engine->types.Register<Image>("Image");
         engine.LoadScene("Effects",
                          "version: 1\n"
                          "objects:\n"
