@@ -67,6 +67,7 @@ void ItemDrag::OnDrag(PointerEventData& data) {
     Ref<Camera> camera = Camera::main();
     Vec3 pointer = camera->ScreenToWorldPoint({data.position.x, data.position.y, 0});
     Vec3 here = gameObject()->position();
+    // Depth 90 is the canvas plane: the camera at -10, the canvas 100 in front of it.
     targetMovePosition = {pointer.x, pointer.y, 90};
     if (lockHorizontalMovement) targetMovePosition.x = here.x;
     if (lockVerticalMovement) targetMovePosition.y = here.y;
@@ -143,14 +144,12 @@ void ItemDrag::OnTriggerEnter2D(Collider2D& other) {
     currentTarget->TargetEffects_Start();
     switch (currentTarget->effectTriggerEnum) {
     case EEffectTriggerEnum::OnRub:
-        onTargetPlace = true;
-        StopRoutine(lastRoutine);
-        lastRoutine = StartRoutine(RubRoutine(currentTarget));
-        break;
     case EEffectTriggerEnum::OnTargetStay:
+        // The routine of the target touched before was stopped on disconnecting from it.
         onTargetPlace = true;
-        StopRoutine(lastRoutine);
-        lastRoutine = StartRoutine(StayRoutine(currentTarget));
+        lastRoutine = StartRoutine(currentTarget->effectTriggerEnum == EEffectTriggerEnum::OnRub
+                                       ? RubRoutine(currentTarget)
+                                       : StayRoutine(currentTarget));
         break;
     case EEffectTriggerEnum::OnTargetEnter:
         if (isDragging) currentTarget->TargetCondition(gameObject());
@@ -246,11 +245,16 @@ void ItemDrag::ItemDone() {
     isDraggable = false;
     if (checkMark) checkMark->SetActive(true);
     if (goToTargetsPosition) {
-        Ref<Collider2D> target = currentTargetIndex < static_cast<int>(targets.size())
-                                     ? targets[currentTargetIndex]
-                                     : nullptr;
-        gameObject()->SetParent(target->gameObject(), true);
-        StartRoutine(MoveRoutine({0, 0, 0}));
+        Collider2D* target = currentTargetIndex < static_cast<int>(targets.size())
+                                 ? targets[currentTargetIndex].Get()
+                                 : nullptr;
+        // Finished from code without a target to settle on: it stays, and still reports.
+        if (target) {
+            gameObject()->SetParent(target->gameObject(), true);
+            StartRoutine(MoveRoutine({0, 0, 0}));
+        } else {
+            Log::Warning(gameObject()->Path() + " has no target to settle on");
+        }
     } else if (backToStartPosition) {
         Invoke("BackToStartPosition", 0.06f);
     }

@@ -271,6 +271,17 @@ TEST(FinishedItem, TakesNoMoreContactsShowsItsMarkAndReportsAfterItsWait) {
     EXPECT_NEAR(scene.ItemAt().x, 0, 0.01f);
 }
 
+TEST(FinishedItem, FinishedFromCodeWithoutATargetItStaysAndStillReports) {
+    DragScene scene("targetsToBeDone: 1\ngoToTargetsPosition: true", "");
+    ItemEvents events(*scene.item);
+    scene.item->DecreseTargetsToBeDone();
+    scene.Step();
+    EXPECT_TRUE(scene.item->itemFinished);
+    EXPECT_TRUE(scene.engine.Logged("has no target to settle on"));
+    EXPECT_EQ(events.journal, (Journal{"done"}));
+    EXPECT_EQ(scene.ItemAt(), DragScene::home);
+}
+
 TEST(FinishedItem, ResetMakesItemAndTargetsWorkAgain) {
     DragScene scene("targetsToBeDone: 1\ntargets: [A]\nprogressBar: Item/Bar",
                     DragScene::Target("A", 0, 0, touch));
