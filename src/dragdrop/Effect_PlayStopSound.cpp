@@ -1,6 +1,6 @@
 #include "dragdrop/Effect_PlayStopSound.h"
 
-#include "dragdrop/SoundFxStandIn.h"
+#include "audio/SoundManager.h"
 
 #include "platform/Log.h"
 
@@ -9,16 +9,18 @@
 using namespace platform;
 
 bool Effect_PlayStopSound::Prepare(const EffectParameters& effectParameters) {
-    if (SoundFxStandIn::HasInstance()) return true;
+    if (SoundManager::Instance()) return true;
     Log::Info("SoundManager Instance is missing. Playing sound: " +
               std::string(AudioNameText(effectParameters.audioName)));
     return false;
 }
 
 Routine Effect_PlayStopSound::Act(EffectParameters effectParameters) {
+    // Found again after the delay: the manager of the moment plays it.
+    Ref<SoundManager> manager = SoundManager::Instance();
     if (effectParameters.boolValue)
-        SoundFxStandIn::Play_SoundFX(effectParameters.audioName);
+        manager->Play_SoundFX(effectParameters.audioName);
     else
-        SoundFxStandIn::Stop_Audio(effectParameters.audioName);
+        manager->Stop_Audio(effectParameters.audioName);
     co_return;
 }

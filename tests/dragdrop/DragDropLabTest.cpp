@@ -1,4 +1,5 @@
 #include "app/GameTypes.h"
+#include "audio/SoundManager.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 
@@ -21,6 +22,7 @@ namespace {
 class DragDropLab : public ::testing::Test {
 protected:
     DragDropLab() : engine(MOONBREW_CONTENT_DIR) {
+        SoundManager::Reset();
         RegisterGameTypes(engine->types);
         EXPECT_TRUE(engine->scenes.LoadNow("DragDropLab"));
         Step(3);
@@ -40,7 +42,7 @@ protected:
     GameObject* Object(const std::string& path) { return GameObject::FindInScenes(path, true); }
     ItemDrag* Flask(const std::string& path) { return Object(path)->GetComponent<ItemDrag>(); }
     bool Playing(const std::string& sound) {
-        return Object("Sounds/" + sound)->GetComponent<platform::AudioSource>()->isPlaying();
+        return Object("SoundManager/" + sound)->GetComponent<platform::AudioSource>()->isPlaying();
     }
     float Alpha(const std::string& path) {
         return Object(path)->GetComponent<platform::Image>()->color.a;

@@ -1,5 +1,6 @@
 #include "dragdrop/ItemEffect.h"
 #include "app/GameTypes.h"
+#include "audio/SoundManager.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 
 #include "platform/audio/AudioClip.h"
@@ -27,6 +28,7 @@ constexpr double fixedStep = 0.02;
 // image "Glow". Frames last one fixed step each.
 struct EffectScene {
     explicit EffectScene(const std::string& entries, const std::string& moreObjects = "") {
+        SoundManager::Reset();
         RegisterGameTypes(engine->types);
         engine.LoadScene("Effects",
                          "version: 1\n"
@@ -262,7 +264,7 @@ TEST(EffectFaults, AreLoggedAndChangeNothingElse) {
         {"particles on an object without a particle system",
          "[{effectType: PlayStopParticle, effectObject: Star, boolValue: true}]", 0,
          "Effect_PlayStopParticle: there is no particle system on Fx/Star"},
-        {"a sound while no sound can be played",
+        {"a sound without a sound manager",
          "[{effectType: PlayStopSound, audioName: Pop, boolValue: true}]", 0,
          "SoundManager Instance is missing. Playing sound: Pop"},
         {"an animation without an animator",
@@ -290,6 +292,7 @@ TEST(PlayStopEffects, StartAndStopParticlesAndNamedSounds) {
         " {effectType: PlayStopSound, audioName: Pop, boolValue: false},"
         " {effectType: PlayStopSound, audioName: Rake, boolValue: true}]",
         "  - name: Sounds\n"
+        "    components: [{type: SoundManager}]\n"
         "    children:\n"
         "      - {name: Pop, components: [{type: AudioSource, playOnAwake: false}]}\n");
     auto* particles = scene.glow->AddComponent<ParticleSystem>();
