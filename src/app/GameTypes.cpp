@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "audio/SoundSettings.h"
+#include "brewing/LevelManagerBase.h"
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
 #include "core/AnimEvents.h"
@@ -15,6 +16,7 @@
 #include "core/Menu.h"
 #include "core/MenuManager.h"
 #include "core/SplashScene.h"
+#include "dragdrop/DragDropTypes.h"
 
 #include "platform/TypeRegistry.h"
 
@@ -35,4 +37,7 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<AnimEvents>("AnimEvents");
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
+
+    types.Register<LevelManagerBase>("LevelManagerBase");
+    RegisterDragDropTypes(types);
 }

@@ -37,8 +37,10 @@ RoutineHandle Scheduler::Start(Behaviour& owner, std::string name, Routine routi
     RoutineTask* raw = task.get();
     tasks.emplace(raw->id, std::move(task));
     owner.routines.push_back(raw);
+    // A routine that ends in its first run is freed by Resume.
+    RoutineHandle handle{raw->id};
     Resume(raw);
-    return {raw->id};
+    return handle;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {

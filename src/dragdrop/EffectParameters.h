@@ -1,0 +1,38 @@
+// One entry of an effect table: the kind of effect and what it acts on and with.
+#pragma once
+
+#include "audio/AudioName.h"
+#include "dragdrop/EffectsEnum.h"
+
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+#include <string>
+
+struct EffectParameters {
+    EffectsEnum effectType = EffectsEnum::ScaleIn;
+    // Empty means the object that carries the effect table.
+    platform::Ref<platform::GameObject> effectObject;
+    float duration = 0;
+    float delay = 0;
+    // Alpha step of a by-amount fade whose object has no period target.
+    float normalizedValue = 0;
+    // Animator state for PlayAnimation.
+    std::string stringValue;
+    // Play (true) or stop for particles and sounds.
+    bool boolValue = false;
+    AudioName audioName = AudioName::AccessorieApply;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("effectType", &EffectParameters::effectType);
+        type.Field("effectObject", &EffectParameters::effectObject);
+        type.Field("duration", &EffectParameters::duration);
+        type.Field("delay", &EffectParameters::delay);
+        type.Field("normalizedValue", &EffectParameters::normalizedValue);
+        type.Field("stringValue", &EffectParameters::stringValue);
+        type.Field("boolValue", &EffectParameters::boolValue);
+        type.Field("audioName", &EffectParameters::audioName);
+    }
+};

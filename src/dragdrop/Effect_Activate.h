@@ -1,0 +1,9 @@
+// Shows its object once the delay is over.
+#pragma once
+
+#include "dragdrop/TimedEffect.h"
+
+class Effect_Activate : public TimedEffect {
+protected:
+    platform::Routine Act(EffectParameters effectParameters) override;
+};

@@ -1,0 +1,23 @@
+#include "dragdrop/Effect_PlayStopParticle.h"
+
+#include "platform/Log.h"
+#include "platform/particles/ParticleSystem.h"
+
+using namespace platform;
+
+bool Effect_PlayStopParticle::Prepare(const EffectParameters& effectParameters) {
+    if (effectParameters.effectObject->GetComponentInChildren<ParticleSystem>()) return true;
+    Log::Info("Effect_PlayStopParticle: there is no particle system on " +
+              effectParameters.effectObject->Path());
+    return false;
+}
+
+Routine Effect_PlayStopParticle::Act(EffectParameters effectParameters) {
+    Ref<ParticleSystem> particles =
+        effectParameters.effectObject->GetComponentInChildren<ParticleSystem>();
+    if (effectParameters.boolValue)
+        particles->Play();
+    else
+        particles->Stop();
+    co_return;
+}

@@ -1,0 +1,34 @@
+// Carries a table of visual and sound effects and plays them on request, typically from a drop
+// target's or a draggable item's events. Each entry gets its own effect component.
+#pragma once
+
+#include "dragdrop/EffectParameters.h"
+
+#include "platform/Behaviour.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+#include <vector>
+
+class ItemEffect : public platform::Behaviour {
+public:
+    std::vector<EffectParameters> effects;
+    // Entry i is played by effectClasses[i]; empty for an entry whose kind has no class.
+    std::vector<platform::Ref<platform::Behaviour>> effectClasses;
+
+    void ExecuteEffect(int index);
+    void ExecuteAllEffects();
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>& type) {
+        type.Field("effects", &ItemEffect::effects);
+        type.Operation("ExecuteEffect", &ItemEffect::ExecuteEffect);
+        type.Operation("ExecuteAllEffects", &ItemEffect::ExecuteAllEffects);
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    void Play(int index);
+};

@@ -1,0 +1,25 @@
+// Shows its first child's particle effect only while it lies between the scene's left and right
+// particle limits, from two seconds after the start on, so an effect on a scrolling entry is not
+// seen outside the strip.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+class MarkParticleHandler : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> leftLimit;
+    platform::Ref<platform::GameObject> rightLimit;
+    platform::Ref<platform::GameObject> particleHolder;
+    bool allowUpdate = false;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>&) {}
+
+protected:
+    platform::Routine Start() override;
+    void Update() override;
+    void LateUpdate() override;
+};

@@ -1,0 +1,22 @@
+// Shows its first child's particle effect only while it lies between the scene's bottom and top
+// particle limits, from the first frame on.
+#pragma once
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/TypeInfo.h"
+
+class SelectedParticleHandler : public platform::Behaviour {
+public:
+    platform::Ref<platform::GameObject> topLimit;
+    platform::Ref<platform::GameObject> botLimit;
+    platform::Ref<platform::GameObject> particleHolder;
+
+    template <class T>
+    static void Describe(platform::TypeInfo<T>&) {}
+
+protected:
+    void Awake() override;
+    void Update() override;
+};

@@ -1,0 +1,118 @@
+#include "app/GameTypes.h"
+
+#include "platform/Object.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+// A strip whose limits lie at -2 and 2 on both axes, with an entry three levels below it that
+// carries the handler and, unless told otherwise, the effect "Sparkles".
+struct Strip {
+    Strip(const std::string& handler, bool withEffect = true, bool withLimits = true) {
+        RegisterGameTypes(engine->types);
+        std::string limits = withLimits
+                                 ? "      - {name: ParticleLeftLimit, transform: {position: "
+                                   "[-2, 0]}}\n"
+                                   "      - {name: ParticleRightLimit, transform: {position: "
+                                   "[2, 0]}}\n"
+                                   "      - {name: ParticleBotLimit, transform: {position: "
+                                   "[0, -2]}}\n"
+                                   "      - {name: ParticleTopLimit, transform: {position: "
+                                   "[0, 2]}}\n"
+                                 : "";
+        std::string effect = withEffect ? "                children: [{name: Sparkles}]\n" : "";
+        engine.LoadScene("Strip", "version: 1\n"
+                                  "objects:\n"
+                                  "  - name: Strip\n"
+                                  "    children:\n" +
+                                      limits +
+                                      "      - name: Content\n"
+                                      "        children:\n"
+                                      "          - name: Entry\n"
+                                      "            children:\n"
+                                      "              - name: Marker\n"
+                                      "                components: [{type: " +
+                                      handler + "}]\n" + effect);
+        marker = GameObject::FindInScenes("Strip/Content/Entry/Marker");
+        effectObject = marker->Find("Sparkles");
+    }
+
+    TestEngine engine;
+    GameObject* marker = nullptr;
+    GameObject* effectObject = nullptr;
+};
+
+TEST(MarkerParticles, ShowTheEffectOnlyStrictlyBetweenTheLimits) {
+    struct Case {
+        const char* handler;
+        Vec3 at;
+        bool shownBefore;
+        bool shownAfter;
+    };
+    const std::vector<Case> cases = {
+        {"MarkParticleHandler", {0, 0}, false, true},
+        {"MarkParticleHandler", {3, 0}, true, false},
+        {"MarkParticleHandler", {-3, 0}, true, false},
+        {"MarkParticleHandler", {2, 0}, true, true},
+        {"MarkParticleHandler", {2, 0}, false, false},
+        {"MarkParticleHandler", {0, 5}, false, true},
+        {"SelectedParticleHandler", {0, 0}, false, true},
+        {"SelectedParticleHandler", {0, 3}, true, false},
+        {"SelectedParticleHandler", {0, -2}, true, true},
+        {"SelectedParticleHandler", {0, -2}, false, false},
+        {"SelectedParticleHandler", {5, 0}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + " at " + std::to_string(c.at.x) + ", " +
+                     std::to_string(c.at.y) + (c.shownBefore ? ", shown" : ", hidden"));
+        Strip strip(c.handler);
+        strip.engine.Step(130);
+        strip.effectObject->SetPosition(c.at);
+        strip.effectObject->SetActive(c.shownBefore);
+        strip.engine.Step();
+        EXPECT_EQ(strip.effectObject->activeSelf(), c.shownAfter);
+    }
+}
+
+TEST(MarkerParticles, TheHorizontalMarkerKeepsItsEffectHiddenForTwoSeconds) {
+    Strip strip("MarkParticleHandler");
+    strip.engine.Step(115);
+    EXPECT_FALSE(strip.effectObject->activeSelf()) << "inside the limits, but too early";
+    strip.engine.Step(10);
+    EXPECT_TRUE(strip.effectObject->activeSelf());
+}
+
+TEST(MarkerParticles, TheHorizontalMarkerHidesItselfWhenItHasNoEffect) {
+    Strip withoutChild("MarkParticleHandler", false);
+    withoutChild.engine.Step();
+    EXPECT_FALSE(withoutChild.marker->activeSelf());
+
+    Strip destroyedLater("MarkParticleHandler");
+    destroyedLater.engine.Step(130);
+    platform::Object::Destroy(destroyedLater.effectObject);
+    destroyedLater.engine.Step();
+    ASSERT_TRUE(destroyedLater.marker->activeSelf()) << "destroyed only at the end of the frame";
+    destroyedLater.engine.Step();
+    EXPECT_FALSE(destroyedLater.marker->activeSelf());
+}
+
+TEST(MarkerParticles, MissingLimitsAreReportedOnceAndNothingBreaks) {
+    for (const char* handler : {"MarkParticleHandler", "SelectedParticleHandler"}) {
+        SCOPED_TRACE(handler);
+        Strip strip(handler, true, false);
+        strip.engine.Step(130);
+        EXPECT_TRUE(strip.engine.Logged("three levels up"));
+        EXPECT_EQ(strip.engine.lines.size(), 2u) << "one line per limit, not one per frame";
+        EXPECT_TRUE(strip.marker->activeSelf());
+    }
+}
+
+} // namespace
