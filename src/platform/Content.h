@@ -60,9 +60,9 @@ private:
         YAML::Node document;
     };
     mutable std::mutex parsedLock;
+    mutable std::map<std::string, Parsed> parsed;
     // Declared last: it is stopped and joined before the rest goes away.
     std::jthread preparser;
-    mutable std::map<std::string, Parsed> parsed;
 };
 
 } // namespace platform

@@ -89,6 +89,17 @@ TEST_F(Scenes, PreparsedScenesStillLoadTheirLatestText) {
     EXPECT_NE(GameObject::FindInScenes("Changed"), nullptr) << "a changed file is parsed again";
 }
 
+TEST(ScenePreparse, AnEngineGoingAwayWhileParsingWaitsForIt) {
+    // Quitting at once after start must not pull the parsed files from under the worker.
+    for (int round = 0; round < 20; ++round) {
+        TestEngine engine;
+        for (int i = 0; i < 8; ++i)
+            engine.WriteFile("scenes/S" + std::to_string(i) + ".yaml",
+                             "version: 1\nobjects:\n  - name: A\n  - name: B\n");
+        engine->content.PreparseScenes();
+    }
+}
+
 TEST_F(Scenes, AFailedLoadKeepsTheSceneAndReportsIt) {
     ASSERT_TRUE(engine->scenes.LoadNow("First"));
     auto load = SceneManager::LoadSceneAsync("Secnod");
