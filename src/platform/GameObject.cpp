@@ -3,21 +3,14 @@
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace platform {
 
 namespace {
-
-Vec2 Rotate(Vec2 v, float degrees) {
-    float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    float c = std::cos(radians);
-    float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 float SafeDivide(float a, float b) {
     return b == 0 ? 0 : a / b;
@@ -222,7 +215,7 @@ GameObject* GameObject::FindInScenes(std::string_view nameOrPath, bool includeIn
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    Vec2 turned = Rotate({local.x * localScale.x, local.y * localScale.y}, localRotation);
+    Vec2 turned = Rotated({local.x * localScale.x, local.y * localScale.y}, localRotation);
     Vec3 point{localPosition.x + turned.x, localPosition.y + turned.y,
                localPosition.z + local.z * localScale.z};
     return parentObject ? parentObject->TransformPoint(point) : point;
@@ -230,7 +223,7 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 point = parentObject ? parentObject->InverseTransformPoint(world) : world;
-    Vec2 turned = Rotate({point.x - localPosition.x, point.y - localPosition.y}, -localRotation);
+    Vec2 turned = Rotated({point.x - localPosition.x, point.y - localPosition.y}, -localRotation);
     return {SafeDivide(turned.x, localScale.x), SafeDivide(turned.y, localScale.y),
             SafeDivide(point.z - localPosition.z, localScale.z)};
 }

@@ -3,7 +3,7 @@
 
 #include "platform/Vec2.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/ui/RectLayout.h"
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 namespace platform {
 

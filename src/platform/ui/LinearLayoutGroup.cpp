@@ -1,6 +1,6 @@
 #include "platform/ui/LinearLayoutGroup.h"
 
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 namespace platform {
 

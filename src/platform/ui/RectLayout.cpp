@@ -6,7 +6,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 #include <algorithm>
 #include <array>

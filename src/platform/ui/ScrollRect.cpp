@@ -4,7 +4,7 @@
 #include "platform/input/PointerEventData.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/ui/VectorMath.h"
+#include "platform/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>

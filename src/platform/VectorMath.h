@@ -1,4 +1,4 @@
-// Per-component helpers for UI geometry, where x and y are handled alike by axis number.
+// Per-component helpers for 2D geometry: scaling, turning, and x and y handled alike by axis.
 #pragma once
 
 #include "platform/Vec2.h"
