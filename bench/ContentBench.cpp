@@ -1,10 +1,10 @@
 // Copying a 100-object template, and loading a 500-object scene from YAML.
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/ObjectCopier.h"
-#include "platform/Resources.h"
-#include "platform/Template.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/ObjectCopier.h"
+#include "platform/content/Resources.h"
+#include "platform/content/Template.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Per-frame cost of many objects, each with a behaviour working every frame and a routine
 // waiting a frame in a loop.
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/objects/Behaviour.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The program's options, read from the command line.
 #pragma once
 
-#include "platform/LogLevel.h"
+#include "platform/services/LogLevel.h"
 
 #include <cstdint>
 #include <optional>

@@ -18,7 +18,7 @@
 #include "core/SplashScene.h"
 #include "dragdrop/DragDropTypes.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<GlobalVariables>("GlobalVariables");

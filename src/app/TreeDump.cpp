@@ -72,7 +72,7 @@ void DumpWidget(const platform::Component& component, std::ostream& out) {
 }
 
 void DumpObject(const GameObject& object, std::ostream& out) {
-    out << object.Path() << (object.activeSelf() ? "" : " (inactive)");
+    out << object.path() << (object.activeSelf() ? "" : " (inactive)");
     const char* separator = " [";
     for (auto& component : object.components()) {
         out << separator << platform::Engine::Current().types.NameOf(*component);

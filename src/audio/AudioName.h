@@ -2,8 +2,8 @@
 // plays it, and content names sounds by that text.
 #pragma once
 
-#include "platform/EnumTraits.h"
-#include "platform/OperationArgument.h"
+#include "platform/content/EnumTraits.h"
+#include "platform/content/OperationArgument.h"
 
 #include <stdexcept>
 #include <string>

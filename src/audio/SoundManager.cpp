@@ -2,12 +2,12 @@
 
 #include "core/GamePrefs.h"
 
-#include "platform/Application.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Log.h"
 
 SoundManager* SoundManager::Instance() {
     if (!instance) instance = platform::GameObject::FindObjectOfType<SoundManager>();

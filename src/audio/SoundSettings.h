@@ -1,9 +1,9 @@
 // The sound button: one press switches music and effects together, and the choice is saved.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 class SoundSettings : public platform::Behaviour {
 public:

@@ -3,7 +3,7 @@
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 std::vector<std::string> CollectionRecord::Entries(std::string_view record) {
     std::vector<std::string> entries;

@@ -1,6 +1,6 @@
 #include "brewing/LevelManagerBase.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <string>
 

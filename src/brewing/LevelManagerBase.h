@@ -5,8 +5,8 @@
 #include "brewing/Phase.h"
 #include "core/SceneEventTypes.h"
 
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // One ingredient of a group: its picture, and whether the current brew has won it.
 #pragma once
 
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
 struct MiniGameTask {

@@ -3,9 +3,9 @@
 
 #include "brewing/MiniGameTask.h"
 
-#include "platform/DataAsset.h"
-#include "platform/Object.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Object.h"
 
 #include <algorithm>
 #include <vector>

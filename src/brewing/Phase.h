@@ -1,9 +1,9 @@
 // One phase of a level: it is complete after as many actions as it lists items.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 #include <vector>
 

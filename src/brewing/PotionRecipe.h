@@ -4,10 +4,10 @@
 
 #include "brewing/MiniGameTasks.h"
 
-#include "platform/DataAsset.h"
-#include "platform/Ref.h"
-#include "platform/Template.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/Template.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "core/GlobalVariables.h"
 #include "core/SceneLookup.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
 namespace {

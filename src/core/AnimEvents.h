@@ -4,8 +4,8 @@
 
 #include "audio/AudioName.h"
 
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // own part in place.
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
 // A cape's pictures; the dress-up code defines it.

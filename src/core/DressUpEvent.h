@@ -3,8 +3,8 @@
 
 #include "core/EventChannel.h"
 
-#include "platform/Asset.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/Asset.h"
+#include "platform/content/TypeInfo.h"
 
 #include <string>
 

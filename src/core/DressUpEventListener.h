@@ -4,8 +4,8 @@
 #include "core/DressUpEvent.h"
 #include "core/EventChannelListener.h"
 
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Ref.h"
 
 class DressUpEventListener : public EventChannelListener<std::string, platform::Asset*> {
 public:

@@ -1,9 +1,9 @@
 // A channel data asset that scenes share: raising it calls every listener registered now.
 #pragma once
 
-#include "platform/DataAsset.h"
-#include "platform/Guard.h"
-#include "platform/Ref.h"
+#include "platform/content/DataAsset.h"
+#include "platform/objects/Guard.h"
+#include "platform/objects/Ref.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,9 +4,9 @@
 
 #include "core/EventChannel.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Log.h"
-#include "platform/SceneEvent.h"
+#include "platform/content/SceneEvent.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/services/Log.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +23,7 @@ public:
 
     // Code callbacks carry no name of their own, so the caller names the method for the log.
     platform::ListenerId AddListener(std::string_view method, Callback callback) {
-        platform::Log::Info(std::string(method) + " listens on " + gameObject()->Path());
+        platform::Log::Info(std::string(method) + " listens on " + gameObject()->path());
         return response.AddListener(std::move(callback));
     }
     void RemoveListener(platform::ListenerId id) { response.RemoveListener(id); }

@@ -3,7 +3,7 @@
 
 #include "core/EventChannel.h"
 
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
 
 class GameEvent : public EventChannel<> {
 public:

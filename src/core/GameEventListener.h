@@ -4,8 +4,8 @@
 #include "core/EventChannelListener.h"
 #include "core/GameEvent.h"
 
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Ref.h"
 
 class GameEventListener : public EventChannelListener<> {
 public:

@@ -2,9 +2,9 @@
 
 #include "brewing/PotionRecipe.h"
 
-#include "platform/Application.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "platform/content/Resources.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Application.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/IntroLoading.h"
 
-#include "platform/SceneManager.h"
+#include "platform/scenes/SceneManager.h"
 
 platform::Routine IntroLoading::Start() {
     co_await platform::Seconds(3);

@@ -1,8 +1,8 @@
 // The start-up scene's behaviour: shows the start-up screen for a while, then the splash.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 class IntroLoading : public platform::Behaviour {
 public:

@@ -2,8 +2,8 @@
 // scene change asked for, or the home screen when that scene cannot be loaded.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 class LoadingScene : public platform::Behaviour {
 public:

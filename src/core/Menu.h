@@ -1,10 +1,10 @@
 // A popup or menu panel: drives its open and closed animation through the animator's "IsOpen".
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 #include <string>
 

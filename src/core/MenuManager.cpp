@@ -7,10 +7,10 @@
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
 #include "platform/input/Input.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

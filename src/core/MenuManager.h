@@ -4,9 +4,9 @@
 
 #include "core/Menu.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 #include <string>
 #include <vector>

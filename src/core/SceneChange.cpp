@@ -1,7 +1,7 @@
 #include "core/SceneChange.h"
 
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Log.h"
 
 namespace {
 

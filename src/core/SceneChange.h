@@ -3,7 +3,7 @@
 // Only behaviours of the scene being left should await these.
 #pragma once
 
-#include "platform/Routine.h"
+#include "platform/time/Routine.h"
 
 #include <string>
 

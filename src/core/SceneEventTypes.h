@@ -1,9 +1,9 @@
 // The scene events whose callbacks receive the event's arguments, named by what they carry.
 #pragma once
 
-#include "platform/Asset.h"
-#include "platform/GameObject.h"
-#include "platform/SceneEvent.h"
+#include "platform/content/Asset.h"
+#include "platform/content/SceneEvent.h"
+#include "platform/objects/GameObject.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // throws, so the engine's guard reports the behaviour, its object and the path, and play goes on.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/NullReference.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/NullReference.h"
 
 #include <string>
 #include <string_view>

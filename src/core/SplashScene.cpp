@@ -3,8 +3,8 @@
 #include "core/GamePrefs.h"
 #include "core/SceneLookup.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/scenes/SceneManager.h"
 
 platform::Routine SplashScene::Start() {
     SceneLookup::At<platform::Animator>("Canvas/Logo/AnimationHolder").Play("LogoArrival");

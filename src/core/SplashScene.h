@@ -2,9 +2,9 @@
 // progress the home screen is loaded in the background.
 #pragma once
 
-#include "platform/AsyncOperation.h"
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/scenes/AsyncOperation.h"
 
 #include <memory>
 #include <string>

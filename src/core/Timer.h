@@ -2,7 +2,7 @@
 // that the task is dropped when that behaviour's object goes away first.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/objects/Behaviour.h"
 
 #include <functional>
 

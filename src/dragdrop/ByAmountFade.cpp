@@ -1,6 +1,6 @@
 #include "dragdrop/ByAmountFade.h"
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 using namespace platform;
 

@@ -6,8 +6,8 @@
 #include "dragdrop/IEffectClass.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
+#include "platform/objects/Behaviour.h"
 
 class ByAmountFade : public platform::Behaviour, public IEffectClass {
 public:

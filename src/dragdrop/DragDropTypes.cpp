@@ -18,7 +18,7 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/content/TypeRegistry.h"
 
 void RegisterDragDropTypes(platform::TypeRegistry& types) {
     types.Register<TargetConditionBase>("TargetConditionBase");

@@ -1,7 +1,7 @@
 // How a draggable item works on a drop target, and so how it drives the target's condition.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 
 #include <string_view>
 #include <utility>

@@ -1,7 +1,7 @@
 // The judgement of a target that wants the right amount of work.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 
 #include <string_view>
 #include <utility>

@@ -4,9 +4,9 @@
 #include "audio/AudioName.h"
 #include "dragdrop/EffectsEnum.h"
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 #include <string>
 

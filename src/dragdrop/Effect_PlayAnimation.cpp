@@ -1,7 +1,7 @@
 #include "dragdrop/Effect_PlayAnimation.h"
 
-#include "platform/Log.h"
 #include "platform/animation/Animator.h"
+#include "platform/services/Log.h"
 
 #include <exception>
 #include <string>

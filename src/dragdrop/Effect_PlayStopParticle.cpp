@@ -1,14 +1,14 @@
 #include "dragdrop/Effect_PlayStopParticle.h"
 
-#include "platform/Log.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 
 bool Effect_PlayStopParticle::Prepare(const EffectParameters& effectParameters) {
     if (effectParameters.effectObject->GetComponentInChildren<ParticleSystem>()) return true;
     Log::Info("Effect_PlayStopParticle: there is no particle system on " +
-              effectParameters.effectObject->Path());
+              effectParameters.effectObject->path());
     return false;
 }
 

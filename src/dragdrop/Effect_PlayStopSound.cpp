@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The kinds of effect an effect table entry can name; the order is the content's numbering.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 
 #include <string_view>
 #include <utility>

@@ -3,8 +3,8 @@
 
 #include "dragdrop/EffectsEnum.h"
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/GameObject.h"
 
 class EffectsPool {
 public:

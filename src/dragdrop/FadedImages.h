@@ -2,8 +2,8 @@
 // alpha together while the first of them decides when the fade is over.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Image.h"
 
 #include <vector>

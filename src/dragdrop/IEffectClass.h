@@ -3,7 +3,7 @@
 
 #include "dragdrop/EffectParameters.h"
 
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
 
 class IEffectClass {
 public:

@@ -3,10 +3,10 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
-#include "platform/Log.h"
-#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/services/Log.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/LinearLayoutGroup.h"
 
@@ -253,7 +253,7 @@ void ItemDrag::ItemDone() {
             gameObject()->SetParent(target->gameObject(), true);
             StartRoutine(MoveRoutine({0, 0, 0}));
         } else {
-            Log::Warning(gameObject()->Path() + " has no target to settle on");
+            Log::Warning(gameObject()->path() + " has no target to settle on");
         }
     } else if (backToStartPosition) {
         Invoke("BackToStartPosition", 0.06f);

@@ -6,15 +6,15 @@
 
 #include "dragdrop/TargetConditionBase.h"
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/SceneEvent.h"
-#include "platform/TypeInfo.h"
-#include "platform/Vec3.h"
+#include "platform/content/SceneEvent.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
 #include "platform/input/PointerEventData.h"
+#include "platform/math/Vec3.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
 

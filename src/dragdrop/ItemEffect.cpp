@@ -3,7 +3,7 @@
 #include "dragdrop/EffectsPool.h"
 #include "dragdrop/IEffectClass.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ void ItemEffect::Awake() {
     for (size_t i = 0; i < effects.size(); ++i) {
         Behaviour* effect = EffectsPool::Attach(effects[i].effectType, *gameObject());
         if (!effect)
-            Log::Error("ItemEffect on " + gameObject()->Path() + ": entry " + std::to_string(i) +
+            Log::Error("ItemEffect on " + gameObject()->path() + ": entry " + std::to_string(i) +
                        " names effect kind " +
                        std::to_string(static_cast<int>(effects[i].effectType)) +
                        ", which has no effect class");

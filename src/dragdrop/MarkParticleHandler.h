@@ -3,10 +3,10 @@
 // seen outside the strip.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 class MarkParticleHandler : public platform::Behaviour {
 public:

@@ -1,6 +1,6 @@
 #include "dragdrop/ParticleLimits.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ GameObject* ParticleLimits::Find(const GameObject& object, std::string_view name
         above = above->parent();
     GameObject* limit = above ? above->Find(name) : nullptr;
     if (!limit)
-        Log::Error(object.Path() + ": no '" + std::string(name) +
+        Log::Error(object.path() + ": no '" + std::string(name) +
                    "' among the children of the object three levels up");
     return limit;
 }

@@ -2,7 +2,7 @@
 // strictly between two of them.
 #pragma once
 
-#include "platform/GameObject.h"
+#include "platform/objects/GameObject.h"
 
 #include <string_view>
 

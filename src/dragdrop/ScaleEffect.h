@@ -3,7 +3,7 @@
 
 #include "dragdrop/TimedEffect.h"
 
-#include "platform/Vec3.h"
+#include "platform/math/Vec3.h"
 
 class ScaleEffect : public TimedEffect {
 public:

@@ -2,13 +2,13 @@
 
 #include "dragdrop/ParticleLimits.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 using namespace platform;
 
 void SelectedParticleHandler::Awake() {
     particleHolder = gameObject()->GetChild(0);
-    if (!particleHolder) Log::Error(gameObject()->Path() + ": no child holds the particle effect");
+    if (!particleHolder) Log::Error(gameObject()->path() + ": no child holds the particle effect");
     topLimit = ParticleLimits::Find(*gameObject(), "ParticleTopLimit");
     botLimit = ParticleLimits::Find(*gameObject(), "ParticleBotLimit");
 }

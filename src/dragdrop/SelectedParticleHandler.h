@@ -2,10 +2,10 @@
 // particle limits, from the first frame on.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 class SelectedParticleHandler : public platform::Behaviour {
 public:

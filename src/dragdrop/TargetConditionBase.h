@@ -4,9 +4,9 @@
 
 #include "dragdrop/EEffectTriggerEnum.h"
 
-#include "platform/Behaviour.h"
-#include "platform/SceneEvent.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/SceneEvent.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 class TargetConditionBase : public platform::Behaviour {
 public:

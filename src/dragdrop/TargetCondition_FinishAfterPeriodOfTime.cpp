@@ -1,6 +1,6 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 
-#include "platform/Time.h"
+#include "platform/time/Time.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
-#include "platform/Log.h"
-#include "platform/Time.h"
+#include "platform/services/Log.h"
+#include "platform/time/Time.h"
 
 using namespace platform;
 
@@ -9,7 +9,7 @@ Routine TargetCondition_RightAmountOfTime::Start() {
     timer = 0;
     tgd = ETargetDoneGood::UnderDone;
     if (effectTriggerEnum == EEffectTriggerEnum::OnTargetEnter)
-        Log::Error(gameObject()->Path() + ": effectTriggerEnum should be OnTargetStay or OnRub for "
+        Log::Error(gameObject()->path() + ": effectTriggerEnum should be OnTargetStay or OnRub for "
                                           "TargetCondition_RightAmountOfTime");
     return {};
 }

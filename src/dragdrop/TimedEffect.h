@@ -4,7 +4,7 @@
 
 #include "dragdrop/IEffectClass.h"
 
-#include "platform/Behaviour.h"
+#include "platform/objects/Behaviour.h"
 
 class TimedEffect : public platform::Behaviour, public IEffectClass {
 public:

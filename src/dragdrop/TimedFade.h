@@ -5,7 +5,7 @@
 #include "dragdrop/FadedImages.h"
 #include "dragdrop/TimedEffect.h"
 
-#include "platform/Color.h"
+#include "platform/math/Color.h"
 
 class TimedFade : public TimedEffect {
 public:

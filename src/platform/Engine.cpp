@@ -1,7 +1,7 @@
 #include "platform/Engine.h"
 
-#include "platform/Behaviour.h"
 #include "platform/PlatformTypes.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

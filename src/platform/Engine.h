@@ -1,21 +1,21 @@
 // The one engine object: owns every engine service and runs the frame loop.
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/BehaviourRunner.h"
-#include "platform/Clock.h"
-#include "platform/Content.h"
-#include "platform/DelayedCalls.h"
 #include "platform/EngineOptions.h"
 #include "platform/EngineSystem.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Scheduler.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/Content.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/objects/BehaviourRunner.h"
+#include "platform/objects/Ref.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Application.h"
+#include "platform/services/Log.h"
+#include "platform/services/Prefs.h"
+#include "platform/services/Random.h"
+#include "platform/time/Clock.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/Scheduler.h"
 
 #include <memory>
 #include <vector>

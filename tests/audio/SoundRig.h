@@ -5,9 +5,9 @@
 
 #include "audio/SoundManager.h"
 
-#include "platform/GameObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/objects/GameObject.h"
 
 #include <string>
 #include <vector>

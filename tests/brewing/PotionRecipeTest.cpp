@@ -4,7 +4,7 @@
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 
-#include "platform/Resources.h"
+#include "platform/content/Resources.h"
 #include "platform/ui/Picture.h"
 
 #include <gtest/gtest.h>

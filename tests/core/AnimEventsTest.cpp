@@ -5,8 +5,8 @@
 #include "core/AnimEvents.h"
 #include "core/GlobalVariables.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
 #include <gtest/gtest.h>

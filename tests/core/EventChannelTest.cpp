@@ -6,7 +6,7 @@
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 
-#include "platform/Resources.h"
+#include "platform/content/Resources.h"
 #include "platform/ui/Picture.h"
 
 #include <gtest/gtest.h>

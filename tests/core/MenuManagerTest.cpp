@@ -5,9 +5,9 @@
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -3,8 +3,8 @@
 #include "app/GameTypes.h"
 #include "core/GlobalVariables.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/GameTypes.h"
 
-#include "platform/Object.h"
+#include "platform/objects/Object.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

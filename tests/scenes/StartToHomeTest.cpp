@@ -5,10 +5,10 @@
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 
-#include "platform/SceneManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>

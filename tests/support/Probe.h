@@ -1,12 +1,12 @@
 // Test types with fields of every kind content can set, and operations of every argument kind.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/DataAsset.h"
-#include "platform/SceneEvent.h"
-#include "platform/Template.h"
-#include "platform/TypeInfo.h"
-#include "platform/TypeRegistry.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/SceneEvent.h"
+#include "platform/content/Template.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/objects/Behaviour.h"
 
 #include <string>
 #include <vector>

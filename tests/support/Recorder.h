@@ -1,8 +1,8 @@
 // A behaviour that writes each engine callback it receives into a shared journal.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
 
 #include <functional>
 #include <string>

@@ -92,7 +92,7 @@ void ContentChecker::CheckLookups(const platform::Scene& scene, const std::strin
                     const platform::GameObject* root = scene.FindRoot(rootName);
                     rest = rootName.size() < rest.size() ? rest.substr(rootName.size() + 1) : "";
                     if (!root || !root->Find(rest))
-                        faults.push_back(file + ": " + type->name + " on " + object.Path() +
+                        faults.push_back(file + ": " + type->name + " on " + object.path() +
                                          " looks up '" + path + "', which the scene lacks");
                 }
             }

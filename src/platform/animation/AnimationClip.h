@@ -1,9 +1,9 @@
 // A data asset of keyed curves and timed events that an animator state plays.
 #pragma once
 
-#include "platform/DataAsset.h"
-#include "platform/EnumTraits.h"
-#include "platform/Ref.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/EnumTraits.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
 #include <string>

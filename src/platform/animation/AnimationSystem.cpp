@@ -1,8 +1,8 @@
 #include "platform/animation/AnimationSystem.h"
 
 #include "platform/Engine.h"
-#include "platform/Guard.h"
 #include "platform/animation/Animator.h"
+#include "platform/objects/Guard.h"
 
 #include <algorithm>
 

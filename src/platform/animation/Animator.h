@@ -2,11 +2,11 @@
 // events. The animation system advances it once a frame while it is enabled and active.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/CurveBinding.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 // A data asset of an animator's parameters, its states and the transitions between them.
 #pragma once
 
-#include "platform/DataAsset.h"
-#include "platform/EnumTraits.h"
-#include "platform/Ref.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/EnumTraits.h"
+#include "platform/objects/Ref.h"
 
 #include <string>
 #include <utility>

@@ -1,9 +1,9 @@
 // A clip's curve tied to the object, and the widget on it, that the curve drives.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Graphic.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // A sound asset: the file a mixer plays and what its header tells of it.
 #pragma once
 
-#include "platform/Asset.h"
+#include "platform/content/Asset.h"
 
 #include <string>
 

@@ -27,7 +27,7 @@ void AudioSource::SetLoop(bool on) {
 void AudioSource::Play() {
     // A disabled source is not in the audio system's list, so the listener could not hold it.
     if (!isActiveAndEnabled()) {
-        Log::Warning("Cannot play the disabled audio source on " + gameObject()->Path());
+        Log::Warning("Cannot play the disabled audio source on " + gameObject()->path());
         return;
     }
     Stop();

@@ -1,11 +1,11 @@
 // Plays a clip on its object: once or looping, at a volume, with pause and mute.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 #include <algorithm>
 

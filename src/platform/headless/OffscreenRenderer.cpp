@@ -1,7 +1,7 @@
 #include "platform/headless/OffscreenRenderer.h"
 
-#include "platform/Log.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 

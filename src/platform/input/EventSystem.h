@@ -2,8 +2,8 @@
 // reach their handlers without one too, with the default drag threshold and no selection.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/input/GraphicRaycaster.h"
 
+#include "platform/math/VectorMath.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/VectorMath.h"
 
 #include <algorithm>
 

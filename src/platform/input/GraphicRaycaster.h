@@ -3,9 +3,9 @@
 // widgets of a nested canvas belong to that canvas and need its own raycaster.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Vec2.h"
 #include "platform/input/RaycastResult.h"
+#include "platform/math/Vec2.h"
+#include "platform/objects/Behaviour.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // touch, and the back key as the "Cancel" button.
 #pragma once
 
-#include "platform/Vec3.h"
 #include "platform/input/Touch.h"
+#include "platform/math/Vec3.h"
 
 #include <string_view>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/EngineSystem.h"
-#include "platform/Vec2.h"
 #include "platform/input/PointerDispatcher.h"
+#include "platform/math/Vec2.h"
 
 #include <deque>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "platform/input/PointerDispatcher.h"
 
-#include "platform/Guard.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/GraphicRaycaster.h"
 #include "platform/input/IBeginDragHandler.h"
@@ -9,6 +8,7 @@
 #include "platform/input/IPointerClickHandler.h"
 #include "platform/input/IPointerDownHandler.h"
 #include "platform/input/IPointerUpHandler.h"
+#include "platform/objects/Guard.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 // releases come in turn.
 #pragma once
 
-#include "platform/Ref.h"
 #include "platform/input/PointerEventData.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 // where it went down, what it hit, and which objects took the press and the drag.
 #pragma once
 
-#include "platform/Vec2.h"
 #include "platform/input/RaycastResult.h"
+#include "platform/math/Vec2.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 // One widget under a screen point: the object hit and the world point the pointer is at.
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Vec3.h"
+#include "platform/math/Vec3.h"
+#include "platform/objects/GameObject.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 

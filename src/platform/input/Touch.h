@@ -1,7 +1,7 @@
 // The state of the one pointer in this frame, seen as a touch.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform {
 

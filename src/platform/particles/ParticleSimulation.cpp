@@ -1,7 +1,7 @@
 #include "platform/particles/ParticleSimulation.h"
 
 #include "platform/Engine.h"
-#include "platform/Guard.h"
+#include "platform/objects/Guard.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace platform {

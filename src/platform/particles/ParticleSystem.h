@@ -1,10 +1,10 @@
 // Emits particles from its object and moves them in world space, for a renderer to draw.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/TypeInfo.h"
-#include "platform/Vec3.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec3.h"
+#include "platform/objects/Behaviour.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // Physics2D while the collider is enabled on an active object.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Ref.h"
-#include "platform/TypeInfo.h"
-#include "platform/Vec2.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/math/Vec2.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 #include "platform/physics/WorldShape.h"
 
 #include <cstdint>

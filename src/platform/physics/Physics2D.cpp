@@ -1,7 +1,7 @@
 #include "platform/physics/Physics2D.h"
 
 #include "platform/Engine.h"
-#include "platform/Guard.h"
+#include "platform/objects/Guard.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/DrawOrder.h"
@@ -187,7 +187,7 @@ void Physics2D::Report(const Contact& contact, bool begin) {
 // the list is walked by index; nothing is freed before the end of the frame.
 void Physics2D::Deliver(Collider2D& receiver, Collider2D& other, bool begin) {
     GameObject& object = *receiver.gameObject();
-    if (object.IsDestroyPending()) return;
+    if (object.isDestroyPending()) return;
     auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());

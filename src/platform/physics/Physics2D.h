@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/EngineSystem.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
+#include "platform/objects/Ref.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/WorldShape.h"
 

@@ -1,7 +1,7 @@
 // What a 2D ray or point query hit; empty when it hit nothing.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // response: the game only uses triggers.
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/EnumTraits.h"
-#include "platform/TypeInfo.h"
+#include "platform/content/EnumTraits.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/objects/Component.h"
 
 #include <string_view>
 #include <utility>

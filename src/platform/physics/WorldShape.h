@@ -2,7 +2,7 @@
 // ray tests that contacts and queries need.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 #include <optional>
 

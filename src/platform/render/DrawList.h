@@ -2,8 +2,8 @@
 // in the order they are drawn, each run of them with its source and clip.
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Vec2.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
 #include "platform/render/PixelRect.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/Typeface.h"

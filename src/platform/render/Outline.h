@@ -1,8 +1,8 @@
 // Rings a text's letters with a colour, so that titles stand out on busy pictures.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

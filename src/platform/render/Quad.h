@@ -2,7 +2,7 @@
 // edges, so rotation, scale and mirroring all come with it.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // One line of a play script, read and checked before the script runs.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 #include <optional>
 #include <string>

@@ -25,7 +25,7 @@ std::string InactiveReason(const GameObject& object) {
     const GameObject* off = object.parent();
     while (off && off->activeSelf())
         off = off->parent();
-    return "it inactive in the hierarchy (" + (off ? off->Path() : "its scene") + " is inactive)";
+    return "it inactive in the hierarchy (" + (off ? off->path() : "its scene") + " is inactive)";
 }
 
 } // namespace

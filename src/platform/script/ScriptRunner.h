@@ -2,7 +2,7 @@
 // checks run between frames. It keeps the log's lines from its making on, for expect-log.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 #include "platform/script/Script.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
-#include "platform/Application.h"
 #include "platform/input/InputSystem.h"
+#include "platform/services/Application.h"
 
 #include <algorithm>
 

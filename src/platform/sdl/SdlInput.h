@@ -2,7 +2,7 @@
 // closed window into a request to quit.
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // Drawing into it is the renderer's business, which makes its own SDL renderer for window().
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
 #include "platform/sdl/SdlInput.h"
 
 #include <SDL.h>

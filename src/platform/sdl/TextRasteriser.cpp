@@ -1,6 +1,6 @@
 #include "platform/sdl/TextRasteriser.h"
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 // interactable; a press selects it. Raising onClick from code runs the same callbacks.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/SceneEvent.h"
+#include "platform/content/SceneEvent.h"
 #include "platform/input/IPointerClickHandler.h"
 #include "platform/input/IPointerDownHandler.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

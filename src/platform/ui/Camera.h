@@ -2,7 +2,7 @@
 // Cameras do not rotate or zoom by scale: the view is set by position and size alone.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/objects/Behaviour.h"
 #include "platform/ui/CameraView.h"
 
 namespace platform {

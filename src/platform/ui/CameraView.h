@@ -3,8 +3,8 @@
 // camera.
 #pragma once
 
-#include "platform/Vec3.h"
-#include "platform/ui/Rect.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vec3.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // A canvas with no canvas above it covers the main camera's view (see RectLayout).
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

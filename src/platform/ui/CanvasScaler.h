@@ -2,8 +2,8 @@
 // along the other axis to fill it. Without one, a canvas unit is a screen pixel.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Vec2.h"
+#include "platform/math/Vec2.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Base of the drawn widgets: colour and whether the widget takes touches. One per object.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/math/Color.h"
+#include "platform/objects/Behaviour.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 
-#include "platform/VectorMath.h"
+#include "platform/math/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Children in a grid of equal cells, filled line by line from a start corner.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 #include "platform/ui/LayoutGroup.h"
 
 #include <utility>

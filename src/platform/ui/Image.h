@@ -3,8 +3,8 @@
 // takes touches when it is a raycast target.
 #pragma once
 
-#include "platform/EnumTraits.h"
-#include "platform/Ref.h"
+#include "platform/content/EnumTraits.h"
+#include "platform/objects/Ref.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Picture.h"
 

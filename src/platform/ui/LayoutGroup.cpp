@@ -1,7 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/math/VectorMath.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/VectorMath.h"
 
 namespace platform {
 

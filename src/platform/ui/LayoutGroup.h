@@ -3,8 +3,8 @@
 // part; each child is anchored to the top-left corner and keeps its pivot.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/RectTransform.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/RectTransform.h"
 #include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/LinearLayoutGroup.h"
 
-#include "platform/VectorMath.h"
+#include "platform/math/VectorMath.h"
 
 namespace platform {
 

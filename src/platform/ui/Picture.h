@@ -1,10 +1,10 @@
 // A picture asset (what sprites are elsewhere): an SVG or PNG file and its natural size.
 #pragma once
 
-#include "platform/Asset.h"
-#include "platform/FieldCodec.h"
-#include "platform/Ref.h"
-#include "platform/Vec2.h"
+#include "platform/content/Asset.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/math/Vec2.h"
+#include "platform/objects/Ref.h"
 
 #include <string>
 

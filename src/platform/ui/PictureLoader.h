@@ -3,8 +3,8 @@
 // Decoding is the renderer's job.
 #pragma once
 
-#include "platform/Asset.h"
-#include "platform/Vec2.h"
+#include "platform/content/Asset.h"
+#include "platform/math/Vec2.h"
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "platform/ui/RectLayout.h"
 
 #include "platform/Engine.h"
+#include "platform/math/VectorMath.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Screen.h"
-#include "platform/VectorMath.h"
 
 #include <algorithm>
 #include <array>

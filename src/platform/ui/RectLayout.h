@@ -10,8 +10,8 @@
 #pragma once
 
 #include "platform/EngineSystem.h"
-#include "platform/GameObject.h"
-#include "platform/ui/Rect.h"
+#include "platform/math/Rect.h"
+#include "platform/objects/GameObject.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/EngineSystem.h"
-#include "platform/ui/Rect.h"
+#include "platform/math/Rect.h"
 
 namespace platform {
 

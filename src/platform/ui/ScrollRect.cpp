@@ -1,10 +1,10 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/Time.h"
 #include "platform/input/PointerEventData.h"
+#include "platform/math/VectorMath.h"
+#include "platform/time/Time.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/RectLayout.h"
-#include "platform/VectorMath.h"
 
 #include <algorithm>
 #include <cmath>

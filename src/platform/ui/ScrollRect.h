@@ -3,13 +3,13 @@
 // velocity are in the units of the content's parent (normally the viewport).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/EnumTraits.h"
-#include "platform/Ref.h"
+#include "platform/content/EnumTraits.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
-#include "platform/ui/Rect.h"
+#include "platform/math/Rect.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 #include <utility>
 

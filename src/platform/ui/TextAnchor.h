@@ -1,7 +1,7 @@
 // Where something sits in a box: rows from the top, columns from the left.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 
 #include <utility>
 

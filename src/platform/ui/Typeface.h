@@ -1,7 +1,7 @@
 // The game's two typefaces: a round bold one for titles and buttons, a clear one for reading.
 #pragma once
 
-#include "platform/EnumTraits.h"
+#include "platform/content/EnumTraits.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "support/TestEngine.h"
 
-#include "platform/Resources.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/content/Resources.h"
 
 #include <gtest/gtest.h>
 

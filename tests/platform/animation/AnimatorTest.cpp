@@ -1,8 +1,8 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
-#include "platform/Resources.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>

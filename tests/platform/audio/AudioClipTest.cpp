@@ -1,7 +1,7 @@
 #include "platform/audio/AudioClip.h"
-#include "platform/Resources.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/content/Resources.h"
 #include "support/TestEngine.h"
 
 #include "WavFile.h"

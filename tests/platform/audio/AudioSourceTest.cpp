@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSource.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
+#include "platform/content/Resources.h"
+#include "platform/time/Time.h"
 #include "support/TestEngine.h"
 
 #include "WavFile.h"

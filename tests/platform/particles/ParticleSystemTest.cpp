@@ -1,6 +1,6 @@
 #include "platform/particles/ParticleSystem.h"
-#include "platform/Time.h"
 #include "platform/particles/ParticleSimulation.h"
+#include "platform/time/Time.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/TestEngine.h"
 
-#include "platform/Behaviour.h"
-#include "platform/SceneManager.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/ui/Picture.h"
 #include "support/TestEngine.h"
 
-#include "platform/Resources.h"
+#include "platform/content/Resources.h"
 
 #include <gtest/gtest.h>
 

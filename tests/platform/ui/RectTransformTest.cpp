@@ -1,4 +1,4 @@
-#include "platform/RectTransform.h"
+#include "platform/objects/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudioBackend.h"
-#include "platform/Resources.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/content/Resources.h"
 #include "support/RunProgram.h"
 #include "support/TestEngine.h"
 

@@ -1,0 +1,242 @@
+#include "platform/content/Content.h"
+
+#include "platform/Engine.h"
+#include "platform/content/DataAsset.h"
+#include "platform/content/ObjectTreeLoader.h"
+#include "platform/content/Template.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string Located(const std::string& file, int line, const std::string& message) {
+    return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
+}
+
+void CheckVersion(const YAML::Node& document) {
+    const YAML::Node& version = document["version"];
+    if (!version) throw ContentError(1, "no format version");
+    int number = ReadScalar<int>(version, "a version number");
+    if (number != Content::formatVersion)
+        throw ContentError(LoadContext::Line(version),
+                           "format version " + std::to_string(number) + " is not supported");
+}
+
+void CheckTopKeys(const YAML::Node& document, std::string_view body) {
+    for (auto entry : document) {
+        const std::string& key = entry.first.Scalar();
+        if (key != "version" && key != body)
+            throw ContentError(LoadContext::Line(entry.first), "unknown key '" + key + "'");
+    }
+    if (!document[std::string(body)]) throw ContentError(1, "no '" + std::string(body) + "'");
+}
+
+// Runs a load; a fault becomes the error, placed in the file, and the result is null.
+template <class Load>
+auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> decltype(load()) {
+    try {
+        return load();
+    } catch (const ContentError& failure) {
+        error = Located(context.file, failure.line, failure.what());
+    } catch (const YAML::Exception& failure) {
+        error = Located(context.file, failure.mark.line + 1, failure.msg);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Content::Content(std::string directory) : directory(std::move(directory)) {}
+
+void Content::PreparseScenes() {
+    preparser = std::jthread([this](std::stop_token stop) {
+        std::error_code failure;
+        for (auto& entry : fs::directory_iterator(fs::path(directory) / "scenes", failure)) {
+            if (stop.stop_requested()) return;
+            if (entry.path().extension() != ".yaml") continue;
+            std::string file = SceneFile(entry.path().stem().string());
+            std::string error;
+            // Faults are reported when the scene is really loaded.
+            if (!file.empty()) Parse(file, error);
+        }
+    });
+}
+
+void Content::ForgetParsed() const {
+    std::lock_guard lock(parsedLock);
+    parsed.clear();
+}
+
+bool Content::IsSafePath(std::string_view path, std::string& error) {
+    if (path.empty()) return error = "empty path", false;
+    if (path.size() > 512) return error = "path too long", false;
+    if (path.front() == '/') return error = "absolute path", false;
+    for (char c : path)
+        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < ' ')
+            return error = "a character paths may not hold", false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..")
+            return error = "a path part that is empty, '.' or '..'", false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::string Content::Within(const std::string& base, std::string_view relative) const {
+    std::error_code failure;
+    fs::path root = fs::weakly_canonical(fs::path(directory) / base, failure);
+    if (failure) return {};
+    if (relative.empty()) return root.string();
+    fs::path file = fs::weakly_canonical(root / fs::path(relative), failure);
+    if (failure) return {};
+    // Links must not lead out of the folder either.
+    auto [end, unused] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    if (end != root.end()) return {};
+    return file.string();
+}
+
+std::string Content::ResourceFile(std::string_view path) const {
+    std::string error;
+    if (!path.empty() && !IsSafePath(path, error)) return {};
+    return Within("resources", path);
+}
+
+std::string Content::SceneFile(std::string_view name) const {
+    std::string error;
+    if (!IsSafePath(name, error) || name.find('/') != std::string_view::npos) return {};
+    return Within("scenes", std::string(name) + ".yaml");
+}
+
+std::string Content::DisplayName(const std::string& file) const {
+    std::error_code failure;
+    fs::path root = fs::weakly_canonical(directory, failure);
+    fs::path relative = fs::relative(file, root, failure);
+    if (failure || relative.empty() || *relative.begin() == "..") return file;
+    return (fs::path("content") / relative).generic_string();
+}
+
+YAML::Node Content::Parse(const std::string& file, std::string& error) const {
+    std::string shown = DisplayName(file);
+    std::error_code failure;
+    if (!fs::is_regular_file(file, failure)) {
+        error = shown + ": no such file";
+        return {};
+    }
+    auto time = fs::last_write_time(file, failure);
+    auto size = fs::file_size(file, failure);
+    {
+        std::lock_guard lock(parsedLock);
+        auto found = parsed.find(file);
+        if (found != parsed.end() && found->second.time == time && found->second.size == size)
+            return found->second.document;
+    }
+    try {
+        YAML::Node document = YAML::LoadFile(file);
+        if (!document.IsMap()) {
+            error = Located(shown, 1, "expected a map with a version");
+            return {};
+        }
+        std::lock_guard lock(parsedLock);
+        parsed[file] = {time, size, document};
+        return document;
+    } catch (const YAML::Exception& failure) {
+        error = Located(shown, failure.mark.line + 1, failure.msg);
+    }
+    return {};
+}
+
+std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string& name) const {
+    std::string file = SceneFile(name);
+    std::string error;
+    YAML::Node document;
+    if (file.empty())
+        error = "bad scene name '" + name + "'";
+    else
+        document = Parse(file, error);
+    return [this, name, file, document, error]() -> std::unique_ptr<Scene> {
+        std::string fault = error;
+        std::unique_ptr<Scene> scene;
+        if (fault.empty()) scene = BuildScene(name, file, document, fault);
+        if (!scene) Log::Error(fault);
+        return scene;
+    };
+}
+
+std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& error) const {
+    std::string file = SceneFile(name);
+    if (file.empty()) {
+        error = "bad scene name '" + name + "'";
+        return nullptr;
+    }
+    YAML::Node document = Parse(file, error);
+    if (!error.empty()) return nullptr;
+    return BuildScene(name, file, document, error);
+}
+
+std::unique_ptr<Scene> Content::BuildScene(const std::string& name, const std::string& file,
+                                           const YAML::Node& document, std::string& error) const {
+    LoadContext context(DisplayName(file));
+    return LoadLocated(context, error, [&]() -> std::unique_ptr<Scene> {
+        CheckVersion(document);
+        CheckTopKeys(document, "objects");
+        const YAML::Node& objects = document["objects"];
+        if (!objects.IsSequence()) ThrowBadValue(objects, "a list of objects");
+        std::vector<std::unique_ptr<GameObject>> roots;
+        ObjectTreeLoader loader(context);
+        for (auto node : objects) {
+            roots.push_back(loader.Build(node));
+            context.roots.push_back(roots.back().get());
+        }
+        context.ResolveDeferred();
+        auto scene = std::make_unique<Scene>(name);
+        for (auto& root : roots)
+            scene->AddRoot(std::move(root));
+        return scene;
+    });
+}
+
+std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
+                                                 std::string& error) const {
+    YAML::Node document = Parse(file, error);
+    if (!error.empty()) return nullptr;
+    LoadContext context(DisplayName(file));
+    return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
+        CheckVersion(document);
+        if (document["template"]) {
+            CheckTopKeys(document, "template");
+            ObjectTreeLoader loader(context);
+            std::unique_ptr<GameObject> root = loader.Build(document["template"]);
+            context.roots.push_back(root.get());
+            context.ResolveDeferred();
+            auto asset = std::make_unique<Template>(std::move(root));
+            asset->SetName(asset->root().name());
+            return asset;
+        }
+        CheckTopKeys(document, "asset");
+        const YAML::Node& body = document["asset"];
+        if (!body.IsMap() || !body["type"] || !body["type"].IsScalar())
+            throw ContentError(LoadContext::Line(body), "an asset needs a type");
+        const TypeDescriptor* type = Engine::Current().types.Find(body["type"].Scalar());
+        std::unique_ptr<Object> made = type && type->create ? type->create() : nullptr;
+        auto* asset = dynamic_cast<DataAsset*>(made.get());
+        if (!asset)
+            throw ContentError(LoadContext::Line(body["type"]),
+                               "unknown data asset type '" + body["type"].Scalar() + "'");
+        made.release();
+        std::unique_ptr<Asset> owned(asset);
+        type->LoadFields(type->fromObject(asset), body, context);
+        context.ResolveDeferred();
+        return owned;
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+// Reads the content folder: scenes by name, templates and data assets by resource path.
+#pragma once
+
+#include "platform/content/Asset.h"
+#include "platform/scenes/Scene.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace platform {
+
+class Content {
+public:
+    static constexpr int formatVersion = 1;
+
+    explicit Content(std::string directory);
+    // Forgets parsed files, so the next loads read them again.
+    void ForgetParsed() const;
+    // Parses every scene file on a worker thread, so later scene changes only build.
+    void PreparseScenes();
+    const std::string& Directory() const { return directory; }
+
+    // Parses the scene file (safe on a worker thread); the builder makes the scene on the
+    // main thread, or logs the fault and returns null.
+    std::function<std::unique_ptr<Scene>()> PrepareScene(const std::string& name) const;
+    // Loads a scene without logging: null and the error when it cannot.
+    std::unique_ptr<Scene> LoadScene(const std::string& name, std::string& error) const;
+    // A template or data asset from a YAML file below the resources folder.
+    std::unique_ptr<Asset> LoadResourceFile(const std::string& file, std::string& error) const;
+
+    // The file of a resource path, or empty when the path would leave the resources folder.
+    std::string ResourceFile(std::string_view path) const;
+    std::string SceneFile(std::string_view name) const;
+    // A relative path of plain names: no "..", no empty or "." parts, no backslashes.
+    static bool IsSafePath(std::string_view path, std::string& error);
+    // How messages name a file: below the content folder's own name.
+    std::string DisplayName(const std::string& file) const;
+
+private:
+    // Parses a file; on failure returns a null node and sets the error.
+    YAML::Node Parse(const std::string& file, std::string& error) const;
+    std::unique_ptr<Scene> BuildScene(const std::string& name, const std::string& file,
+                                      const YAML::Node& document, std::string& error) const;
+    std::string Within(const std::string& base, std::string_view relative) const;
+
+    std::string directory;
+    // Parsed files, so a scene visited again skips the parser; checked against the file's
+    // time and size. Scenes are parsed on a worker thread too, hence the lock.
+    struct Parsed {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size;
+        YAML::Node document;
+    };
+    mutable std::mutex parsedLock;
+    mutable std::map<std::string, Parsed> parsed;
+    // Declared last: it is stopped and joined before the rest goes away.
+    std::jthread preparser;
+};
+
+} // namespace platform

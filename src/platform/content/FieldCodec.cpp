@@ -1,0 +1,58 @@
+#include "platform/content/FieldCodec.h"
+
+namespace platform {
+
+void ThrowBadValue(const YAML::Node& node, std::string_view expected) {
+    std::string found = node.IsScalar()     ? "'" + node.Scalar() + "'"
+                        : node.IsSequence() ? std::string("a list")
+                        : node.IsMap()      ? std::string("a map")
+                                            : std::string("nothing");
+    throw ContentError(LoadContext::Line(node),
+                       "expected " + std::string(expected) + ", found " + found);
+}
+
+static std::vector<float> ReadNumbers(const YAML::Node& node, size_t least, size_t most,
+                                      std::string_view expected) {
+    if (!node.IsSequence() || node.size() < least || node.size() > most)
+        ThrowBadValue(node, expected);
+    std::vector<float> numbers;
+    for (auto item : node)
+        numbers.push_back(ReadScalar<float>(item, "a finite number"));
+    return numbers;
+}
+
+void FieldCodec<Vec2>::Load(const YAML::Node& node, Vec2& value, LoadContext&) {
+    auto n = ReadNumbers(node, 2, 2, "[x, y]");
+    value = {n[0], n[1]};
+}
+
+void FieldCodec<Vec3>::Load(const YAML::Node& node, Vec3& value, LoadContext&) {
+    auto n = ReadNumbers(node, 2, 3, "[x, y] or [x, y, z]");
+    value = {n[0], n[1], n.size() > 2 ? n[2] : 0.0f};
+}
+
+void FieldCodec<Color>::Load(const YAML::Node& node, Color& value, LoadContext&) {
+    if (node.IsScalar() && node.Scalar().starts_with('#')) {
+        const std::string& hex = node.Scalar();
+        if (hex.size() != 7 && hex.size() != 9) ThrowBadValue(node, "#RRGGBB or #RRGGBBAA");
+        float channels[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i * 2 + 1 < hex.size(); ++i) {
+            unsigned byte = 0;
+            for (char c : hex.substr(1 + i * 2, 2)) {
+                int digit = c >= '0' && c <= '9'   ? c - '0'
+                            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                   : -1;
+                if (digit < 0) ThrowBadValue(node, "#RRGGBB or #RRGGBBAA");
+                byte = byte * 16 + static_cast<unsigned>(digit);
+            }
+            channels[i] = static_cast<float>(byte) / 255.0f;
+        }
+        value = {channels[0], channels[1], channels[2], channels[3]};
+        return;
+    }
+    auto n = ReadNumbers(node, 3, 4, "[r, g, b] or [r, g, b, a] or #RRGGBBAA");
+    value = {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1.0f};
+}
+
+} // namespace platform

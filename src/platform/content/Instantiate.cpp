@@ -1,0 +1,18 @@
+#include "platform/content/Instantiate.h"
+
+#include "platform/Engine.h"
+#include "platform/content/ObjectCopier.h"
+
+namespace platform {
+
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+    std::unique_ptr<GameObject> copy = ObjectCopier::CopyTree(original);
+    if (parent) return parent->AdoptChild(std::move(copy));
+    return Engine::Current().scenes.ActiveScene().AddRoot(std::move(copy));
+}
+
+GameObject* Instantiate(const Template& original, GameObject* parent) {
+    return Instantiate(original.root(), parent);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+// State of loading one content file: where references resolve and what is left to resolve.
+#pragma once
+
+#include "platform/content/ContentError.h"
+#include "platform/objects/GameObject.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Asset;
+
+class LoadContext {
+public:
+    explicit LoadContext(std::string file) : file(std::move(file)) {}
+
+    static int Line(const YAML::Node& node) { return node.Mark().line + 1; }
+
+    // Object references resolve once the whole tree of the file is built.
+    void Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }
+    void ResolveDeferred();
+
+    // A path relative to the top object of the holder ("." for that object itself), or
+    // from a root of the file when it starts with a slash.
+    GameObject* ResolveObject(std::string_view path, GameObject* holder, int line) const;
+    Asset* LoadAsset(const std::string& path, int line) const;
+
+    std::string file;
+    GameObject* holder = nullptr;
+    std::vector<GameObject*> roots;
+
+private:
+    std::vector<std::function<void()>> deferred;
+};
+
+} // namespace platform

@@ -1,0 +1,136 @@
+#include "platform/content/ObjectTreeLoader.h"
+
+#include "platform/Engine.h"
+#include "platform/content/FieldCodec.h"
+#include "platform/content/ObjectCopier.h"
+#include "platform/content/Template.h"
+
+#include <algorithm>
+#include <array>
+
+namespace platform {
+
+namespace {
+
+// One pass over a map: each key's value, or an error for a key not allowed.
+template <size_t N>
+std::array<YAML::Node, N> Entries(const YAML::Node& node,
+                                  const std::array<std::string_view, N>& keys,
+                                  std::string_view what) {
+    if (!node.IsMap())
+        throw ContentError(LoadContext::Line(node), "expected a map for " + std::string(what));
+    std::array<YAML::Node, N> values;
+    values.fill(YAML::Node(YAML::NodeType::Undefined));
+    for (auto entry : node) {
+        const std::string& key = entry.first.Scalar();
+        auto found = std::find(keys.begin(), keys.end(), key);
+        if (found == keys.end())
+            throw ContentError(LoadContext::Line(entry.first),
+                               "unknown key '" + key + "' in " + std::string(what));
+        values[found - keys.begin()].reset(entry.second);
+    }
+    return values;
+}
+
+template <class V>
+void LoadIf(const YAML::Node& value, V& target, LoadContext& context) {
+    if (value) FieldCodec<V>::Load(value, target, context);
+}
+
+} // namespace
+
+std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int depth) {
+    if (depth > maximumDepth)
+        throw ContentError(LoadContext::Line(node),
+                           "objects nested deeper than " + std::to_string(maximumDepth));
+    static constexpr std::array<std::string_view, 7> keys = {
+        "name", "active", "transform", "rect", "components", "children", "template"};
+    auto [name, active, transform, rect, components, children, path] =
+        Entries(node, keys, "an object");
+    std::unique_ptr<GameObject> object;
+    if (path) {
+        if (!path.IsScalar()) ThrowBadValue(path, "a template path");
+        Asset* asset = context.LoadAsset(path.Scalar(), LoadContext::Line(path));
+        auto* source = dynamic_cast<Template*>(asset);
+        if (!source)
+            throw ContentError(LoadContext::Line(path),
+                               "'" + path.Scalar() + "' is not a template");
+        object = ObjectCopier::CopyTree(source->root());
+    } else {
+        object = std::make_unique<GameObject>();
+    }
+    if (name) {
+        std::string text;
+        FieldCodec<std::string>::Load(name, text, context);
+        object->SetName(text);
+    } else if (!path) {
+        throw ContentError(LoadContext::Line(node), "an object needs a name");
+    }
+    if (active) {
+        bool on = true;
+        FieldCodec<bool>::Load(active, on, context);
+        object->SetActive(on);
+    }
+    if (transform) LoadTransform(*object, transform);
+    if (rect) LoadRect(*object, rect);
+    if (components) LoadComponents(*object, components, static_cast<bool>(path));
+    if (children) {
+        if (!children.IsSequence()) ThrowBadValue(children, "a list of objects");
+        for (auto child : children)
+            object->AdoptChild(Build(child, depth + 1));
+    }
+    return object;
+}
+
+void ObjectTreeLoader::LoadTransform(GameObject& object, const YAML::Node& node) {
+    static constexpr std::array<std::string_view, 3> keys = {"position", "rotation", "scale"};
+    auto [position, rotation, scale] = Entries(node, keys, "a transform");
+    LoadIf(position, object.localPosition, context);
+    LoadIf(rotation, object.localRotation, context);
+    LoadIf(scale, object.localScale, context);
+}
+
+void ObjectTreeLoader::LoadRect(GameObject& object, const YAML::Node& node) {
+    static constexpr std::array<std::string_view, 5> keys = {"anchorMin", "anchorMax", "pivot",
+                                                             "size", "pos"};
+    auto [anchorMin, anchorMax, pivot, size, pos] = Entries(node, keys, "a rect");
+    RectTransform& rect = object.AddRect();
+    LoadIf(anchorMin, rect.anchorMin, context);
+    LoadIf(anchorMax, rect.anchorMax, context);
+    LoadIf(pivot, rect.pivot, context);
+    LoadIf(size, rect.sizeDelta, context);
+    LoadIf(pos, rect.anchoredPosition, context);
+}
+
+void ObjectTreeLoader::LoadComponents(GameObject& object, const YAML::Node& list,
+                                      bool fromTemplate) {
+    if (!list.IsSequence()) ThrowBadValue(list, "a list of components");
+    const TypeRegistry& types = Engine::Current().types;
+    for (auto entry : list) {
+        YAML::Node typeName = entry.IsMap() ? entry["type"] : YAML::Node();
+        if (!typeName || !typeName.IsScalar())
+            throw ContentError(LoadContext::Line(entry), "a component needs a type");
+        const TypeDescriptor* type = types.Find(typeName.Scalar());
+        if (!type || !type->create || !type->findOn || type->name == "GameObject")
+            throw ContentError(LoadContext::Line(typeName),
+                               "unknown component type '" + typeName.Scalar() + "'");
+        Object* target = nullptr;
+        // A template instance overrides the fields of the component it already has.
+        if (fromTemplate)
+            for (auto& component : object.components())
+                if (types.Find(*component) == type) {
+                    target = component.get();
+                    break;
+                }
+        if (!target) {
+            std::unique_ptr<Object> made = type->create();
+            auto* component = static_cast<Component*>(made.release());
+            object.AddComponent(std::unique_ptr<Component>(component));
+            target = component;
+        }
+        context.holder = &object;
+        type->LoadFields(type->fromObject(target), entry, context);
+    }
+}
+
+} // namespace platform

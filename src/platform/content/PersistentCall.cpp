@@ -1,0 +1,141 @@
+#include "platform/content/PersistentCall.h"
+
+#include "platform/Engine.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Guard.h"
+
+namespace platform {
+
+const char* ArgumentKindName(ArgumentKind kind) {
+    switch (kind) {
+    case ArgumentKind::None:
+        return "none";
+    case ArgumentKind::Int:
+        return "int";
+    case ArgumentKind::Float:
+        return "float";
+    case ArgumentKind::String:
+        return "string";
+    case ArgumentKind::Bool:
+        return "bool";
+    case ArgumentKind::Object:
+        return "object";
+    case ArgumentKind::Asset:
+        return "asset";
+    }
+    return "?";
+}
+
+static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadContext& context) {
+    switch (call.operation->argument) {
+    case ArgumentKind::None:
+        break;
+    case ArgumentKind::Int:
+        call.argument = ReadScalar<int>(node, "a whole number in range");
+        break;
+    case ArgumentKind::Float:
+        call.argument = ReadScalar<float>(node, "a finite number");
+        break;
+    case ArgumentKind::Bool:
+        call.argument = ReadScalar<bool>(node, "true or false");
+        break;
+    case ArgumentKind::String:
+        if (!node.IsScalar()) ThrowBadValue(node, "a text");
+        call.argument = node.Scalar();
+        break;
+    case ArgumentKind::Object: {
+        if (!node.IsScalar()) ThrowBadValue(node, "an object path");
+        call.argument = Ref<GameObject>();
+        Argument* slot = &call.argument;
+        GameObject* holder = context.holder;
+        std::string path = node.Scalar();
+        int line = LoadContext::Line(node);
+        context.Defer([slot, holder, path, line, &context] {
+            *slot = Ref<GameObject>(context.ResolveObject(path, holder, line));
+        });
+        break;
+    }
+    case ArgumentKind::Asset: {
+        if (!node.IsScalar()) ThrowBadValue(node, "a resource path");
+        Asset* asset = context.LoadAsset(node.Scalar(), LoadContext::Line(node));
+        if (!call.operation->acceptsAsset(*asset))
+            throw ContentError(LoadContext::Line(node), "'" + node.Scalar() +
+                                                            "' is not the asset type " +
+                                                            call.operation->name + " takes");
+        call.argument = Ref<Asset>(asset);
+        break;
+    }
+    }
+}
+
+void PersistentCall::Load(const YAML::Node& node, PersistentCall& call, LoadContext& context,
+                          ArgumentKind eventArgument) {
+    int line = LoadContext::Line(node);
+    if (!node.IsMap()) throw ContentError(line, "expected {target: PATH, call: Type.Operation}");
+    for (auto entry : node) {
+        std::string key = entry.first.Scalar();
+        if (key != "target" && key != "call" && key != "arg")
+            throw ContentError(LoadContext::Line(entry.first),
+                               "unknown key '" + key + "' in a call");
+    }
+    if (!node["target"] || !node["call"])
+        throw ContentError(line, "a call needs a target and a call");
+    std::string name = node["call"].Scalar();
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        throw ContentError(line, "call '" + name + "' is not Type.Operation");
+    call.type = Engine::Current().types.Find(std::string_view(name).substr(0, dot));
+    if (!call.type || !call.type->findOn)
+        throw ContentError(line, "unknown type '" + name.substr(0, dot) + "'");
+    call.operation = call.type->FindOperation(std::string_view(name).substr(dot + 1));
+    if (!call.operation)
+        throw ContentError(line, "unknown operation '" + name.substr(dot + 1) + "' of " +
+                                     call.type->name);
+    if (node["arg"]) {
+        if (call.operation->argument == ArgumentKind::None)
+            throw ContentError(line, name + " takes no argument");
+        LoadArgument(node["arg"], call, context);
+    } else if (call.operation->argument != ArgumentKind::None) {
+        if (call.operation->argument != eventArgument)
+            throw ContentError(line, name + " needs an argument of kind " +
+                                         ArgumentKindName(call.operation->argument));
+        call.passesEventArgument = true;
+    }
+    std::string path = node["target"].Scalar();
+    GameObject* holder = context.holder;
+    PersistentCall* slot = &call;
+    context.Defer([slot, holder, path, line, &context] {
+        slot->target = context.ResolveObject(path, holder, line);
+        if (!slot->type->findOn(*slot->target.Get()))
+            throw ContentError(line, "the object at '" + path + "' has no " + slot->type->name);
+    });
+}
+
+void PersistentCall::CopyTo(PersistentCall& to, const CopyContext& context) const {
+    to.target = context.Remap(target.Get());
+    to.type = type;
+    to.operation = operation;
+    to.passesEventArgument = passesEventArgument;
+    if (auto* object = std::get_if<Ref<GameObject>>(&argument))
+        to.argument = Ref<GameObject>(context.Remap(object->Get()));
+    else
+        to.argument = argument;
+}
+
+void PersistentCall::Call(const Argument& eventArgument) const {
+    GameObject* object = target.Get();
+    if (!object || !type || !operation) return;
+    Object* receiver = type->findOn(*object);
+    if (!receiver) {
+        ReportFailure(object, "Event call", "no " + type->name + " for " + operation->name);
+        return;
+    }
+    const Argument& argument = passesEventArgument ? eventArgument : this->argument;
+    Guarded(receiver, operation->name, [&] {
+        Routine routine = operation->call(type->fromObject(receiver), argument);
+        if (auto* behaviour = dynamic_cast<Behaviour*>(receiver); routine && behaviour)
+            behaviour->StartRoutine(operation->name, std::move(routine));
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/content/TypeDescriptor.h"
+
+namespace platform {
+
+const FieldBinding* TypeDescriptor::FindField(std::string_view field) const {
+    for (auto& binding : fields)
+        if (binding.name == field) return &binding;
+    return nullptr;
+}
+
+const OperationBinding* TypeDescriptor::FindOperation(std::string_view operation) const {
+    for (auto& binding : operations)
+        if (binding.name == operation) return &binding;
+    return nullptr;
+}
+
+void TypeDescriptor::LoadFields(void* instance, const YAML::Node& map, LoadContext& context,
+                                std::string_view skipKey) const {
+    if (!map.IsMap()) throw ContentError(LoadContext::Line(map), "expected the fields of " + name);
+    for (auto entry : map) {
+        std::string key = entry.first.Scalar();
+        if (key == skipKey) continue;
+        const FieldBinding* field = FindField(key);
+        if (!field)
+            throw ContentError(LoadContext::Line(entry.first),
+                               "unknown field '" + key + "' in " + name);
+        field->load(instance, entry.second, context);
+    }
+}
+
+void TypeDescriptor::CopyFields(const void* from, void* to, const CopyContext& context) const {
+    for (auto& field : fields)
+        field.copy(from, to, context);
+}
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/scenes/SceneManager.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
+    Engine::Current().scenes.Visit(visitor);
+}
+
+SceneManager::SceneManager()
+    : active(std::make_unique<Scene>("")), survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    active->live = true;
+    survivors->live = true;
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::LoadScene(std::string_view name) {
+    Engine::Current().scenes.Request(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    return Engine::Current().scenes.RequestAsync(name);
+}
+
+std::string SceneManager::ActiveSceneName() {
+    return Engine::Current().scenes.active->name();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->root();
+    SceneManager& scenes = Engine::Current().scenes;
+    if (root->scene() == scenes.survivors.get()) return;
+    root->SetParent(nullptr);
+    std::unique_ptr<GameObject> self = root->Detach();
+    if (self) scenes.survivors->AddRoot(std::move(self));
+}
+
+void SceneManager::Request(std::string_view name) {
+    pending = std::string(name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (background) background->operation->Finish(false);
+    std::string sceneName(name);
+    ScenePreparer prepare = preparer;
+    background = Background{
+        sceneName,
+        std::async(std::launch::async,
+                   [prepare, sceneName] { return prepare ? prepare(sceneName) : SceneBuilder{}; }),
+        operation};
+    return operation;
+}
+
+bool SceneManager::LoadNow(const std::string& name) {
+    SceneBuilder build = preparer ? preparer(name) : SceneBuilder{};
+    return Switch(build ? build() : nullptr, name);
+}
+
+void SceneManager::ApplyPendingLoad() {
+    if (pending) {
+        std::string name = std::move(*pending);
+        pending.reset();
+        LoadNow(name);
+        return;
+    }
+    if (!background) return;
+    // A background load always takes at least one whole frame, so runs stay deterministic.
+    if (!background->waitedOneFrame) {
+        background->waitedOneFrame = true;
+        return;
+    }
+    Background load = std::move(*background);
+    background.reset();
+    SceneBuilder build = load.prepared.get();
+    bool ok = Switch(build ? build() : nullptr, load.name);
+    load.operation->Finish(ok);
+}
+
+bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name) {
+    if (!scene) {
+        Log::Error("Scene '" + name + "' could not be loaded");
+        return false;
+    }
+    Engine& engine = Engine::Current();
+    engine.FlushDestroys();
+    TearDown(*active);
+    active = std::move(scene);
+    engine.clock.MarkSceneLoaded();
+    active->live = true;
+    // Creation and enable calls of every object first, in hierarchy order. Over a copy of the
+    // roots: a creation call may move its root to the survivors.
+    std::vector<Ref<GameObject>> roots;
+    for (auto& root : active->rootObjects)
+        roots.emplace_back(root.get());
+    for (auto& root : roots)
+        if (root) root->RefreshActive();
+    return true;
+}
+
+void SceneManager::TearDown(Scene& scene) {
+    Engine& engine = Engine::Current();
+    for (auto& root : scene.rootObjects)
+        engine.TearDownTree(*root);
+    scene.rootObjects.clear();
+}
+
+void SceneManager::Visit(const std::function<bool(GameObject&)>& visitor) {
+    std::function<bool(GameObject&)> walk = [&](GameObject& object) {
+        if (visitor(object)) return true;
+        for (size_t i = 0; i < object.children().size(); ++i)
+            if (walk(*object.children()[i])) return true;
+        return false;
+    };
+    for (Scene* scene : {active.get(), survivors.get()})
+        for (size_t i = 0; i < scene->rootObjects.size(); ++i)
+            if (walk(*scene->rootObjects[i])) return;
+}
+
+void SceneManager::Clear() {
+    if (background) {
+        background->prepared.wait();
+        background.reset();
+    }
+    TearDown(*active);
+    TearDown(*survivors);
+}
+
+} // namespace platform

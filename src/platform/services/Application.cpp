@@ -1,0 +1,58 @@
+#include "platform/services/Application.h"
+
+#include "platform/Engine.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+
+extern char** environ;
+
+namespace platform {
+
+bool Application::IsOpenableLink(std::string_view url) {
+    std::string lower;
+    for (char c : url.substr(0, 8))
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool scheme = lower.starts_with("https://") || lower.starts_with("http://");
+    if (!scheme || url.size() > 2048) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (!IsOpenableLink(url)) {
+        Log::Warning("Refused to open a link that is not http or https");
+        return false;
+    }
+    Application& app = Engine::Current().application;
+    app.openedLinks.emplace_back(url);
+    if (!app.launchBrowser) return true;
+    // The link goes to the opener as one argument; no shell ever sees it.
+    std::string link(url);
+    char program[] = "xdg-open";
+    char* argv[] = {program, link.data(), nullptr};
+    pid_t child;
+    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("No program to open links with");
+        return false;
+    }
+    return true;
+}
+
+void Application::Quit() {
+    Engine::Current().application.quitRequested = true;
+}
+void Application::SetMultiTouch(bool on) {
+    Engine::Current().application.multiTouch = on;
+}
+void Application::KeepScreenOn(bool on) {
+    Engine::Current().application.keepScreenOn = on;
+}
+void Application::SetLogEnabled(bool on) {
+    Engine::Current().log.SetEnabled(on);
+}
+
+} // namespace platform

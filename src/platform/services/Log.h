@@ -1,0 +1,36 @@
+// The debug log: lines at three levels, switchable off, with a sink tests can capture.
+#pragma once
+
+#include "platform/services/LogLevel.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    // Write to the current engine's log, or to standard error when there is no engine.
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    // Where lines go without a sink: a line of standard error.
+    static void Print(LogLevel level, std::string_view text);
+
+    void Write(LogLevel level, std::string_view text);
+    void SetEnabled(bool on) { enabled = on; }
+    bool Enabled() const { return enabled; }
+    void SetMinimumLevel(LogLevel level) { minimum = level; }
+    // Replaces where lines go; an empty sink restores standard error.
+    void SetSink(Sink sink) { this->sink = std::move(sink); }
+
+private:
+    bool enabled = true;
+    LogLevel minimum = LogLevel::Info;
+    Sink sink;
+};
+
+} // namespace platform
