@@ -1,4 +1,4 @@
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"

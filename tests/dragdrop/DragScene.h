@@ -3,7 +3,7 @@
 // screen pixels, measured from the canvas centre.
 #pragma once
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "dragdrop/ItemDrag.h"
 
 #include "platform/input/InputSystem.h"

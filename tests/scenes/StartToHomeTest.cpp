@@ -1,6 +1,6 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
