@@ -226,7 +226,7 @@ TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
         auto backend = SdlRenderer::ForWindow(window, error);
         ASSERT_TRUE(backend) << error;
         SdlRenderer* renderer = backend.get();
-        RenderSystem::Get().SetBackend(std::move(backend));
+        engine->rendering().SetBackend(std::move(backend));
         engine.WriteFile("resources/Pictures/Marked.svg", marked);
         engine.WriteFile("resources/Pictures/Plain.svg", plain);
         engine.LoadScene("Layers", layersScene);

@@ -24,7 +24,7 @@ public:
         auto backend = platform::OffscreenRenderer::Create(width, height, error, std::move(fonts));
         if (!backend) ADD_FAILURE() << error;
         renderer = backend.get();
-        platform::RenderSystem::Get().SetBackend(std::move(backend));
+        engine->rendering().SetBackend(std::move(backend));
     }
 
     // Loads the scene, draws a frame and returns its pixels.
