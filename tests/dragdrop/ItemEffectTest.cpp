@@ -1,6 +1,6 @@
 #include "dragdrop/ItemEffect.h"
-#include "app/GameTypes.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
+#include "game/GameTypes.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -5,7 +5,7 @@
 #include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
 
