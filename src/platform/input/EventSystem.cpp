@@ -1,5 +1,6 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
@@ -15,6 +16,10 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     EnabledList<EventSystem>::Of().Remove(*this);
+}
+
+void EventSystem::Describe(TypeInfo& type) {
+    type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/Camera.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     EnabledList<Camera>::Of().Remove(*this);
+}
+
+void Camera::Describe(TypeInfo& type) {
+    type.Field("orthographicSize", &Camera::orthographicSize);
 }
 
 } // namespace platform
