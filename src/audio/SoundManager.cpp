@@ -1,6 +1,6 @@
 #include "audio/SoundManager.h"
 
-#include "core/GamePrefs.h"
+#include "audio/SoundPrefs.h"
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
@@ -31,7 +31,7 @@ void SoundManager::Awake() {
 
 platform::Routine SoundManager::Start() {
     platform::SceneManager::DontDestroyOnLoad(gameObject());
-    if (auto stored = GamePrefs::Sound()) {
+    if (auto stored = SoundPrefs::Sound()) {
         musicOn = stored->musicOn ? 1 : 0;
         soundOn = stored->soundOn ? 1 : 0;
     }

@@ -3,7 +3,7 @@
 #include "platform/content/TypeInfo.h"
 
 #include "audio/SoundManager.h"
-#include "core/GamePrefs.h"
+#include "audio/SoundPrefs.h"
 
 platform::Routine SoundSettings::Start() {
     InitialiseSoundSettings();
@@ -11,7 +11,7 @@ platform::Routine SoundSettings::Start() {
 }
 
 void SoundSettings::InitialiseSoundSettings() {
-    if (auto stored = GamePrefs::Sound()) {
+    if (auto stored = SoundPrefs::Sound()) {
         SoundManager::musicOn = stored->musicOn ? 1 : 0;
         SoundManager::soundOn = stored->soundOn ? 1 : 0;
     }
@@ -33,7 +33,7 @@ void SoundSettings::SoundOnOff() {
         soundOnOff->SetActive(false);
         if (sounds) sounds->Play_Music(AudioName::GameplayMusic);
     }
-    GamePrefs::SaveSound(SoundManager::soundOn == 1);
+    SoundPrefs::SaveSound(SoundManager::soundOn == 1);
 }
 
 void SoundSettings::Describe(platform::TypeInfo& type) {
