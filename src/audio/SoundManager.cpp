@@ -2,9 +2,8 @@
 
 #include "audio/SoundPrefs.h"
 
-#include "platform/Engine.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
@@ -81,11 +80,11 @@ void SoundManager::Stop_Audio(const std::string& audioName) {
 }
 
 void SoundManager::MuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(true);
+    platform::AudioListener::SetPause(true);
 }
 
 void SoundManager::UnmuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(false);
+    platform::AudioListener::SetPause(false);
 }
 
 void SoundManager::Describe(platform::TypeInfo& type) {
