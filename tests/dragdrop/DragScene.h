@@ -127,7 +127,7 @@ public:
 private:
     void Feed(void (platform::InputSystem::*event)(platform::Vec2), platform::Vec2 canvas) {
         pointer = canvas;
-        (platform::InputSystem::Get().*event)(Screen(canvas));
+        (engine->input().*event)(Screen(canvas));
         Step();
     }
 
