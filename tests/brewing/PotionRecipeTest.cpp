@@ -2,6 +2,7 @@
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/ui/Picture.h"

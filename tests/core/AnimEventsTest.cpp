@@ -3,6 +3,7 @@
 
 #include "core/AnimEvents.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/scenes/SceneManager.h"

@@ -2,6 +2,7 @@
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/scenes/SceneManager.h"
