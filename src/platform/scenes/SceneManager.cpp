@@ -8,8 +8,9 @@ void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
     Engine::Current().scenes.Visit(visitor);
 }
 
-SceneManager::SceneManager()
-    : active(std::make_unique<Scene>("")), survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager(Engine& engine)
+    : engine(engine), active(std::make_unique<Scene>("")),
+      survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
     active->live = true;
     survivors->live = true;
 }
@@ -85,7 +86,6 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name)
         Log::Error("Scene '" + name + "' could not be loaded");
         return false;
     }
-    Engine& engine = Engine::Current();
     engine.FlushDestroys();
     TearDown(*active);
     active = std::move(scene);
@@ -102,7 +102,6 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name)
 }
 
 void SceneManager::TearDown(Scene& scene) {
-    Engine& engine = Engine::Current();
     for (auto& root : scene.rootObjects)
         engine.TearDownTree(*root);
     scene.rootObjects.clear();

@@ -1,14 +1,14 @@
 #include "platform/time/DelayedCalls.h"
 
-#include "platform/Engine.h"
+#include "platform/content/TypeRegistry.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/time/Clock.h"
 
 #include <algorithm>
 
 namespace platform {
 
 void DelayedCalls::Add(Behaviour& owner, std::string_view operation, double delay, double rate) {
-    const Clock& clock = Engine::Current().clock;
     calls.push_back({Ref<Behaviour>(&owner), &owner, std::string(operation),
                      clock.Time() + std::max(0.0, delay), rate, clock.FrameCount()});
 }
@@ -44,7 +44,7 @@ void DelayedCalls::Run(double now, long frame) {
             calls[i].due += std::max(calls[i].rate, 1e-6);
         else
             calls[i].cancelled = true;
-        Engine::Current().types.Invoke(*owner, operation);
+        types.Invoke(*owner, operation);
     }
     calls.erase(
         std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled; }),

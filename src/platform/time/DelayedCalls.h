@@ -10,9 +10,13 @@
 namespace platform {
 
 class Behaviour;
+class Clock;
+class TypeRegistry;
 
 class DelayedCalls {
 public:
+    DelayedCalls(const Clock& clock, const TypeRegistry& types) : clock(clock), types(types) {}
+
     // A negative rate calls once. Calls go on while the behaviour is disabled or its object
     // inactive; they end with its destruction or a cancel.
     void Add(Behaviour& owner, std::string_view operation, double delay, double rate);
@@ -31,6 +35,8 @@ private:
         long frameAdded;
         bool cancelled = false;
     };
+    const Clock& clock;
+    const TypeRegistry& types;
     std::vector<Call> calls;
 };
 
