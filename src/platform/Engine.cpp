@@ -20,7 +20,7 @@ namespace platform {
 static Engine* current = nullptr;
 
 Engine::Engine(const EngineOptions& options)
-    : random(options.seed), prefs(options.prefsPath), delayedCalls(clock, types),
+    : random(options.seed), prefs(options.prefsPath), delayedCalls(clock),
       content(options.contentDir), resources(content), scenes(*this), previous(current),
       screenSystem(std::make_unique<Screen>()), cameraList(std::make_unique<EnabledList<Camera>>()),
       raycasterList(std::make_unique<EnabledList<GraphicRaycaster>>()),

@@ -38,18 +38,14 @@ public:
     void Mark(std::string what) { Note(what); }
     void Delayed() { Note("delayed call"); }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Operation("Mark", &FrameTrace::Mark);
-        type.Operation("Delayed", &FrameTrace::Delayed);
-    }
+    static void Describe(platform::TypeInfo& type) { type.Operation("Mark", &FrameTrace::Mark); }
 
 protected:
     Routine Start() override {
         StartRoutine(EachFixedStep());
         StartRoutine(EachFrame());
         StartRoutine(EachEndOfFrame());
-        Invoke("Delayed", 0);
+        Invoke<&FrameTrace::Delayed>(0);
         return {};
     }
     void FixedUpdate() override { Note("fixed update"); }
@@ -83,9 +79,6 @@ private:
 
 class PointerNote : public platform::Behaviour, public platform::IPointerDownHandler {
 public:
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
-
     void OnPointerDown(platform::PointerEventData&) override { Note("pointer down"); }
 
 protected:
