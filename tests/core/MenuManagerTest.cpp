@@ -294,6 +294,20 @@ TEST_F(Menus, APopUpClosesAfterItsAnimationAndReopensIfShownWhileClosing) {
     EXPECT_EQ(StateOf("Canvas/PopUps/PopUpDialog"), "Open");
 }
 
+TEST_F(Menus, APopUpShownWhileAnotherClosesLetsThatOneClose) {
+    Load("06_Plain");
+    GameObject* dialog = &Object("Canvas/PopUps/PopUpDialog");
+    GameObject* message = &Object("Canvas/PopUps/PopUpMessage");
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(30);
+    Manager().ClosePopUpMenu(dialog);
+    engine.Step(5);
+    Manager().ShowPopUpMenu(message);
+    engine.Step(60);
+    EXPECT_FALSE(dialog->activeSelf()) << "a closed panel left on would catch every tap";
+    EXPECT_TRUE(message->activeSelf());
+}
+
 TEST_F(Menus, AGlimpsedPopUpClosesFiveSecondsLaterEvenIfClosedAndReopened) {
     Load("06_Plain");
     GameObject* message = &Object("Canvas/PopUps/PopUpMessage");
