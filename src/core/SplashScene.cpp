@@ -1,6 +1,7 @@
 #include "core/SplashScene.h"
 
 #include "core/GamePrefs.h"
+#include "core/SceneChange.h"
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
@@ -17,4 +18,5 @@ platform::Routine SplashScene::Start() {
     }
     progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
     co_await platform::Until(progress);
+    if (!progress->succeeded()) SceneChange::CannotGoOn(sceneToLoad);
 }
