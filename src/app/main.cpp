@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"

@@ -2,9 +2,8 @@
 
 #include "audio/SoundPrefs.h"
 
-#include "platform/Engine.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
@@ -80,9 +79,9 @@ void SoundManager::Stop_Audio(const std::string& audioName) {
 }
 
 void SoundManager::MuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(true);
+    platform::AudioListener::SetPause(true);
 }
 
 void SoundManager::UnmuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(false);
+    platform::AudioListener::SetPause(false);
 }

@@ -117,7 +117,7 @@ objects:
         EXPECT_FALSE(source->isPlaying()) << path;
     }
     EXPECT_TRUE(engine.Logged("Sounds/Missing"));
-    EXPECT_TRUE(engine->System<platform::AudioSystem>().PlayingSources().empty());
+    EXPECT_TRUE(engine->audio().PlayingSources().empty());
 }
 
 } // namespace

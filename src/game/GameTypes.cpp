@@ -1,0 +1,13 @@
+#include "game/GameTypes.h"
+
+#include "audio/SoundTypes.h"
+#include "brewing/BrewingTypes.h"
+#include "core/CoreTypes.h"
+#include "dragdrop/DragDropTypes.h"
+
+void RegisterGameTypes(platform::TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterSoundTypes(types);
+    RegisterBrewingTypes(types);
+    RegisterDragDropTypes(types);
+}
