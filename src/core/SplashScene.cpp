@@ -5,6 +5,7 @@
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 
 platform::Routine SplashScene::Start() {
@@ -19,4 +20,8 @@ platform::Routine SplashScene::Start() {
     progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
     co_await platform::Until(progress);
     if (!progress->succeeded()) SceneChange::CannotGoOn(sceneToLoad);
+}
+
+void SplashScene::Describe(platform::TypeInfo& type) {
+    type.Lookup("Canvas/Logo/AnimationHolder");
 }
