@@ -51,7 +51,7 @@ void ItemDrag::OnBeginDrag(PointerEventData& data) {
     currentEventData = &data;
     if (!isDraggable || itemFinished) return;
     // Picked up again on its way home: it stays under the finger.
-    CancelInvoke("BackToStartPosition");
+    CancelInvoke<&ItemDrag::BackToStartPosition>();
     StopRoutine(moveRoutine);
     isDragging = true;
     if (reparentWhenDragging) {
