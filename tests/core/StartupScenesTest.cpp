@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
@@ -22,11 +22,9 @@ std::string Active() {
 }
 
 // Tiny start-up, splash, loading and home scenes; only their behaviours matter here.
-class StartupScenes : public ::testing::Test {
+class StartupScenes : public GameTest {
 protected:
     StartupScenes() {
-        GlobalVariables::Reset();
-        RegisterGameTypes(engine->types);
         engine.WriteFile("resources/Test/Logo.yaml", R"(version: 1
 asset:
   type: AnimatorController
@@ -46,8 +44,6 @@ asset:
         Scene("LoadingScene", "  - name: Loading\n    components: [{type: LoadingScene}]\n");
         Scene("00_Startup", "  - name: Intro\n    components: [{type: IntroLoading}]\n");
     }
-    ~StartupScenes() override { GlobalVariables::Reset(); }
-
     void Scene(const std::string& name, const std::string& objects) {
         engine.WriteFile("scenes/" + name + ".yaml", "version: 1\nobjects:\n" + objects);
     }
@@ -61,8 +57,6 @@ asset:
         }
         return frames / 60.0;
     }
-
-    TestEngine engine;
 };
 
 TEST_F(StartupScenes, TheStartUpSceneShowsThreeSecondsThenTheSplash) {
