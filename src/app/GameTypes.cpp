@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundSettings.h"
 #include "brewing/LevelManagerBase.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     types.Register<MiniGameTasks>("MiniGameTasks");
 
     types.Register<SoundManager>("SoundManager");
+    types.Register<AdsManager>("AdsManager");
     types.Register<SoundSettings>("SoundSettings");
     types.Register<IntroLoading>("IntroLoading");
     types.Register<SplashScene>("SplashScene");

@@ -85,6 +85,7 @@ void Engine::ForEachSystem(void (EngineSystem::*hook)()) {
 void Engine::Frame(double unscaledDelta) {
     int fixedSteps = clock.BeginFrame(unscaledDelta);
     ForEachSystem(&EngineSystem::BeginFrame);
+    mainThread.Drain();
     for (int i = 0; i < fixedSteps; ++i) {
         clock.BeginFixedStep();
         behaviours.RunFixedUpdates();

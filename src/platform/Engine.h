@@ -11,6 +11,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/time/Clock.h"
@@ -60,6 +61,8 @@ public:
     }
 
     Log log;
+    // What other threads hand over; drained at the start of every frame.
+    MainThreadQueue mainThread;
     Clock clock;
     Random random;
     Prefs prefs;
