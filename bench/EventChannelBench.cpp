@@ -1,5 +1,5 @@
 // Raising a channel with many listeners, each forwarding to a code callback.
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 

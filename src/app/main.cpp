@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     engine.log.SetEnabled(!options.logOff);
     engine.application.launchBrowser = !options.headless;
     RegisterGameTypes(engine.types);
-    engine.System<platform::AdServices>().UseHouseAds(options.ads);
+    engine.ads().UseHouseAds(options.ads);
 
     GameLoop loop(engine, options);
     if (std::optional<int> status = loop.Prepare()) return *status;

@@ -1,7 +1,7 @@
 #include "audio/SoundSettings.h"
 
 #include "audio/SoundManager.h"
-#include "core/GamePrefs.h"
+#include "audio/SoundPrefs.h"
 
 platform::Routine SoundSettings::Start() {
     InitialiseSoundSettings();
@@ -9,7 +9,7 @@ platform::Routine SoundSettings::Start() {
 }
 
 void SoundSettings::InitialiseSoundSettings() {
-    if (auto stored = GamePrefs::Sound()) {
+    if (auto stored = SoundPrefs::Sound()) {
         SoundManager::musicOn = stored->musicOn ? 1 : 0;
         SoundManager::soundOn = stored->soundOn ? 1 : 0;
     }
@@ -31,5 +31,5 @@ void SoundSettings::SoundOnOff() {
         soundOnOff->SetActive(false);
         if (sounds) sounds->Play_Music(AudioName::GameplayMusic);
     }
-    GamePrefs::SaveSound(SoundManager::soundOn == 1);
+    SoundPrefs::SaveSound(SoundManager::soundOn == 1);
 }

@@ -2,7 +2,7 @@
 #include "support/TestEngine.h"
 
 #include "ads/AdsManager.h"
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 

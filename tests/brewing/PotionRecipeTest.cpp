@@ -1,6 +1,6 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 

@@ -1,7 +1,7 @@
 #include "audio/SoundRig.h"
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "core/AnimEvents.h"
 #include "core/GlobalVariables.h"
 

@@ -1,6 +1,6 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "core/DressUpEvent.h"
 #include "core/DressUpEventListener.h"
 #include "core/GameEvent.h"

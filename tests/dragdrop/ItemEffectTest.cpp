@@ -1,5 +1,5 @@
 #include "dragdrop/ItemEffect.h"
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 

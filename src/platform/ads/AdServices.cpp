@@ -6,20 +6,20 @@
 
 namespace platform {
 
-AdServices::AdServices() {
+AdServices::AdServices(Engine& engine) : engine(engine) {
     UseHouseAds(HouseAdMode::Ready);
 }
 
 AdServices::~AdServices() = default;
 
 AdServices& AdServices::Get() {
-    return Engine::Current().System<AdServices>();
+    return Engine::Current().ads();
 }
 
 void AdServices::UseHouseAds(HouseAdMode mode) {
     firstService.reset();
     secondService.reset();
-    houseAds = std::make_unique<HouseAds>(Engine::Current().mainThread, mode);
+    houseAds = std::make_unique<HouseAds>(engine.mainThread, engine.clock, mode);
     firstService = std::make_unique<HouseFirstService>(*houseAds);
     secondService = std::make_unique<HouseSecondService>(*houseAds);
 }
@@ -31,7 +31,7 @@ void AdServices::Use(std::unique_ptr<FirstAdService> first,
     houseAds.reset();
 }
 
-void AdServices::BeginFrame() {
+void AdServices::Tick() {
     if (houseAds) houseAds->Tick();
 }
 

@@ -1,7 +1,6 @@
 // The two ad services the game may use. Until others are given, they are our house stand-ins.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/ads/FirstAdService.h"
 #include "platform/ads/HouseAdMode.h"
 #include "platform/ads/HouseAds.h"
@@ -11,10 +10,12 @@
 
 namespace platform {
 
-class AdServices : public EngineSystem {
+class Engine;
+
+class AdServices {
 public:
-    AdServices();
-    ~AdServices() override;
+    explicit AdServices(Engine& engine);
+    ~AdServices();
 
     static AdServices& Get();
 
@@ -27,9 +28,11 @@ public:
     // The stand-ins' machinery; null with other services.
     HouseAds* house() const { return houseAds.get(); }
 
-    void BeginFrame() override;
+    // Each frame, before the queued callbacks are handed over.
+    void Tick();
 
 private:
+    Engine& engine;
     // Declared first so that the services it serves go before it.
     std::unique_ptr<HouseAds> houseAds;
     std::unique_ptr<FirstAdService> firstService;

@@ -5,15 +5,17 @@
 #include "platform/content/Instantiate.h"
 #include "platform/content/Template.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/time/Clock.h"
 
 namespace platform {
 
-HouseAds::HouseAds(MainThreadQueue& queue, HouseAdMode mode) : mainThread(&queue), adMode(mode) {}
+HouseAds::HouseAds(MainThreadQueue& queue, const Clock& clock, HouseAdMode mode)
+    : mainThread(&queue), clock(clock), adMode(mode) {}
 
 HouseAds::~HouseAds() = default;
 
 double HouseAds::now() const {
-    return Engine::Current().clock.UnscaledTime();
+    return clock.UnscaledTime();
 }
 
 void HouseAds::At(const void* owner, double time, std::function<void()> job) {

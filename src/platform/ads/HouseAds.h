@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class Clock;
 class HouseAdPlayer;
 
 class HouseAds {
@@ -23,7 +24,7 @@ public:
     static constexpr double quietStart = 120;
     static constexpr double quietBetween = 90;
 
-    HouseAds(MainThreadQueue& queue, HouseAdMode mode);
+    HouseAds(MainThreadQueue& queue, const Clock& clock, HouseAdMode mode);
     ~HouseAds();
 
     HouseAdMode mode() const { return adMode; }
@@ -58,6 +59,7 @@ private:
     };
 
     MainThreadQueue* mainThread;
+    const Clock& clock;
     HouseAdMode adMode;
     std::vector<Timed> timed;
     Ref<HouseAdPlayer> shown;

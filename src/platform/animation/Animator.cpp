@@ -60,11 +60,11 @@ void Animator::OnEnable() {
     // state before the animators below it have woken.
     if (wokenBefore) rebind = true;
     wokenBefore = true;
-    Engine::Current().System<AnimationSystem>().Add(*this);
+    Engine::Current().animation().Add(*this);
 }
 
 void Animator::OnDisable() {
-    if (auto* system = Engine::Current().GetSystem<AnimationSystem>()) system->Remove(*this);
+    Engine::Current().animation().Remove(*this);
 }
 
 AnimatorController* Animator::Bound() {

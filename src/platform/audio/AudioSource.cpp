@@ -6,7 +6,7 @@
 namespace platform {
 
 AudioSystem& AudioSource::Audio() {
-    return Engine::Current().System<AudioSystem>();
+    return Engine::Current().audio();
 }
 
 void AudioSource::SetVolume(float value) {

@@ -1,20 +1,21 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
 
 EventSystem* EventSystem::current() {
-    auto& systems = EnabledList<EventSystem>::Of().items();
+    auto& systems = Engine::Current().eventSystems().items();
     return systems.empty() ? nullptr : systems.back();
 }
 
 void EventSystem::OnEnable() {
-    EnabledList<EventSystem>::Of().Add(*this);
+    Engine::Current().eventSystems().Add(*this);
 }
 
 void EventSystem::OnDisable() {
-    EnabledList<EventSystem>::Of().Remove(*this);
+    Engine::Current().eventSystems().Remove(*this);
 }
 
 } // namespace platform

@@ -30,12 +30,12 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::OnEnable() {
-    Engine::Current().System<ParticleSimulation>().Add(*this);
+    Engine::Current().particles().Add(*this);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    Engine::Current().System<ParticleSimulation>().Remove(*this);
+    Engine::Current().particles().Remove(*this);
 }
 
 void ParticleSystem::Simulate(float seconds) {

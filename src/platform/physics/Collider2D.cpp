@@ -31,17 +31,17 @@ Collider2D::Frame Collider2D::WorldFrame() const {
 
 void Collider2D::OnEnable() {
     FindBody();
-    Engine::Current().System<Physics2D>().Add(*this);
+    Engine::Current().physics().Add(*this);
 }
 
 // Contacts of a collider switched off end with end events at the next fixed step.
 void Collider2D::OnDisable() {
-    Engine::Current().System<Physics2D>().Remove(*this);
+    Engine::Current().physics().Remove(*this);
 }
 
 // A destroyed collider cannot wait for the next step: its contacts end now.
 void Collider2D::OnDestroy() {
-    Engine::Current().System<Physics2D>().EndContactsOf(*this);
+    Engine::Current().physics().EndContactsOf(*this);
 }
 
 } // namespace platform

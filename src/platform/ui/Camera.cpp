@@ -1,11 +1,12 @@
 #include "platform/ui/Camera.h"
 
+#include "platform/Engine.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
 
 Camera* Camera::main() {
-    auto& cameras = EnabledList<Camera>::Of().items();
+    auto& cameras = Engine::Current().cameras().items();
     return cameras.empty() ? nullptr : cameras.front();
 }
 
@@ -14,11 +15,11 @@ CameraView Camera::view() const {
 }
 
 void Camera::OnEnable() {
-    EnabledList<Camera>::Of().Add(*this);
+    Engine::Current().cameras().Add(*this);
 }
 
 void Camera::OnDisable() {
-    EnabledList<Camera>::Of().Remove(*this);
+    Engine::Current().cameras().Remove(*this);
 }
 
 } // namespace platform

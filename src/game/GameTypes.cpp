@@ -1,0 +1,15 @@
+#include "game/GameTypes.h"
+
+#include "ads/AdsTypes.h"
+#include "audio/SoundTypes.h"
+#include "brewing/BrewingTypes.h"
+#include "core/CoreTypes.h"
+#include "dragdrop/DragDropTypes.h"
+
+void RegisterGameTypes(platform::TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterSoundTypes(types);
+    RegisterAdsTypes(types);
+    RegisterBrewingTypes(types);
+    RegisterDragDropTypes(types);
+}
