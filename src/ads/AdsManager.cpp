@@ -4,6 +4,7 @@
 #include "core/SceneLookup.h"
 
 #include "platform/ads/AdServices.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
@@ -206,4 +207,17 @@ void AdsManager::HandleOnAdClosed() {
 
 void AdsManager::HandleOnAdLeavingApplication() {
     platform::Log::Info("HandleAdLeftApplication event received");
+}
+
+void AdsManager::Describe(platform::TypeInfo& type) {
+    type.Field("privacyPolicyLink", &AdsManager::privacyPolicyLink);
+    type.Field("firstServiceAppId", &AdsManager::firstServiceAppId);
+    type.Field("interstitialUnitId", &AdsManager::interstitialUnitId);
+    type.Field("rewardedVideoUnitId", &AdsManager::rewardedVideoUnitId);
+    type.Field("secondServiceGameId", &AdsManager::secondServiceGameId);
+    type.Field("secondServicePlacementId", &AdsManager::secondServicePlacementId);
+    type.Operation("ShowInterstitial", &AdsManager::ShowInterstitial);
+    type.Operation("ShowFirstServiceInterstitial", &AdsManager::ShowFirstServiceInterstitial);
+    type.Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable);
+    type.Operation("ShowVideoReward", &AdsManager::ShowVideoReward);
 }

@@ -7,7 +7,6 @@
 #include "platform/ads/RewardBasedVideoAd.h"
 #include "platform/ads/SecondAdService.h"
 #include "platform/content/SceneEvent.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -46,19 +45,7 @@ public:
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("privacyPolicyLink", &AdsManager::privacyPolicyLink);
-        type.Field("firstServiceAppId", &AdsManager::firstServiceAppId);
-        type.Field("interstitialUnitId", &AdsManager::interstitialUnitId);
-        type.Field("rewardedVideoUnitId", &AdsManager::rewardedVideoUnitId);
-        type.Field("secondServiceGameId", &AdsManager::secondServiceGameId);
-        type.Field("secondServicePlacementId", &AdsManager::secondServicePlacementId);
-        type.Operation("ShowInterstitial", &AdsManager::ShowInterstitial);
-        type.Operation("ShowFirstServiceInterstitial", &AdsManager::ShowFirstServiceInterstitial);
-        type.Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable);
-        type.Operation("ShowVideoReward", &AdsManager::ShowVideoReward);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -2,9 +2,9 @@
 #include "support/TestEngine.h"
 
 #include "ads/AdsManager.h"
-#include "game/GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/ads/AdServices.h"
 #include "platform/scenes/SceneManager.h"

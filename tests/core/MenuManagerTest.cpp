@@ -1,9 +1,9 @@
 #include "audio/SoundRig.h"
 #include "support/TestEngine.h"
 
-#include "game/GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"

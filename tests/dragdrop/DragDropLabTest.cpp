@@ -1,7 +1,7 @@
-#include "game/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
+#include "game/GameTypes.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"

@@ -3,8 +3,8 @@
 // screen pixels, measured from the canvas centre.
 #pragma once
 
-#include "game/GameTypes.h"
 #include "dragdrop/ItemDrag.h"
+#include "game/GameTypes.h"
 
 #include "platform/input/InputSystem.h"
 #include "support/TestEngine.h"

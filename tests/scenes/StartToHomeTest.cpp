@@ -1,9 +1,9 @@
 #include "support/TestEngine.h"
 
-#include "game/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

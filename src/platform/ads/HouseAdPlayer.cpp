@@ -1,5 +1,6 @@
 #include "platform/ads/HouseAdPlayer.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -28,6 +29,14 @@ void HouseAdPlayer::End(bool watched) {
     over = true;
     Destroy(gameObject());
     if (auto report = std::move(ended)) report(watched);
+}
+
+void HouseAdPlayer::Describe(TypeInfo& type) {
+    type.Field("duration", &HouseAdPlayer::duration);
+    type.Field("closableAfter", &HouseAdPlayer::closableAfter);
+    type.Field("ring", &HouseAdPlayer::ring);
+    type.Field("closeButton", &HouseAdPlayer::closeButton);
+    type.Operation("Close", &HouseAdPlayer::Close);
 }
 
 } // namespace platform

@@ -3,7 +3,6 @@
 // paused game does not hold the ad open.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/Image.h"
@@ -25,14 +24,7 @@ public:
     void Close();
     float elapsed() const { return seconds; }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("duration", &HouseAdPlayer::duration);
-        type.Field("closableAfter", &HouseAdPlayer::closableAfter);
-        type.Field("ring", &HouseAdPlayer::ring);
-        type.Field("closeButton", &HouseAdPlayer::closeButton);
-        type.Operation("Close", &HouseAdPlayer::Close);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;
