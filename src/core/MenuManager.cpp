@@ -1,5 +1,6 @@
 #include "core/MenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
@@ -254,13 +255,28 @@ void MenuManager::OpenURL(const std::string& url) {
     platform::Application::OpenURL(url);
 }
 
-// The ads facade is not in the game yet. With no facade these four do nothing, as they would
-// with none in the scene; they will reach it here (the privacy link, the rewarded video, and
-// the interstitial 0.2 s later, scheduled on this manager).
-void MenuManager::OpenPrivacyPolicyLink() {}
-void MenuManager::ShowVideoReward() {}
-void MenuManager::ActionInterstitialHome() {}
-void MenuManager::ActionInterstitialNext() {}
+void MenuManager::OpenPrivacyPolicyLink() {
+    OpenURL(SceneLookup::Required(AdsManager::Instance(), "AdsManager").privacyPolicyLink);
+}
+
+void MenuManager::ShowVideoReward() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
+}
+
+void MenuManager::ActionInterstitialHome() {
+    ShowInterstitialSoon();
+}
+
+void MenuManager::ActionInterstitialNext() {
+    ShowInterstitialSoon();
+}
+
+void MenuManager::ShowInterstitialSoon() {
+    if (!AdsManager::Instance()) return;
+    Timer::Schedule(*this, 0.2f, [] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+    });
+}
 
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);
