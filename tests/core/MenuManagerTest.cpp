@@ -80,6 +80,9 @@ protected:
         - {name: ButtonsHolder, children: [{name: RateButton}]})");
         Scene("04_DressUp", "- {name: UIButtonsHolder, children: [{name: ButtonHome}]}");
         Scene("06_Plain", "");
+        Scene("Credits", "- {name: UIButtonsHolder, children: [{name: ButtonBack, components: "
+                         "[{type: Button, onClick: [{target: /Canvas, call: "
+                         "MenuManager.ShowMessage, arg: went back}]}]}]}");
         engine.WriteFile("scenes/LoadingScene.yaml",
                          "version: 1\nobjects:\n  - {name: Loading, components: [{type: "
                          "LoadingScene}]}\n");
@@ -244,6 +247,24 @@ TEST_F(Menus, BackInOtherScenesAsksBeforeGoingHomeOnlyWithAHomeButton) {
     EXPECT_EQ(GlobalVariables::sceneToLoad, "02_HomeScreen");
 }
 
+// A screen with a back button but no home button: the back key presses it, unless a popup is
+// open, which it closes instead.
+TEST_F(Menus, BackPressesTheBackButtonOfAScreenWithoutAHomeButton) {
+    auto wentBack = [&] {
+        return std::ranges::count_if(
+            engine.lines, [](auto& line) { return line.find("went back") != std::string::npos; });
+    };
+    Load("Credits");
+    Manager().ShowPopUpMenu(&Object("Canvas/PopUps/PopUpMessage"));
+    Back();
+    EXPECT_EQ(wentBack(), 0);
+    engine.Step(30);
+    EXPECT_FALSE(Shown("PopUpMessage"));
+    Back();
+    EXPECT_EQ(wentBack(), 1);
+    EXPECT_FALSE(Shown("PopUpDialog"));
+}
+
 TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) {
     Load("02_HomeScreen");
     Manager().LoadAdequateScene("04_DressUp");
@@ -280,6 +301,20 @@ TEST_F(Menus, APopUpClosesAfterItsAnimationAndReopensIfShownWhileClosing) {
     engine.Step(60);
     EXPECT_TRUE(dialog->activeSelf()) << "the pending switch-off was stopped";
     EXPECT_EQ(StateOf("Canvas/PopUps/PopUpDialog"), "Open");
+}
+
+TEST_F(Menus, APopUpShownWhileAnotherClosesLetsThatOneClose) {
+    Load("06_Plain");
+    GameObject* dialog = &Object("Canvas/PopUps/PopUpDialog");
+    GameObject* message = &Object("Canvas/PopUps/PopUpMessage");
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(30);
+    Manager().ClosePopUpMenu(dialog);
+    engine.Step(5);
+    Manager().ShowPopUpMenu(message);
+    engine.Step(60);
+    EXPECT_FALSE(dialog->activeSelf()) << "a closed panel left on would catch every tap";
+    EXPECT_TRUE(message->activeSelf());
 }
 
 TEST_F(Menus, AGlimpsedPopUpClosesFiveSecondsLaterEvenIfClosedAndReopened) {

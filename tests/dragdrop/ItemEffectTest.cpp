@@ -284,6 +284,28 @@ TEST(EffectFaults, AreLoggedAndChangeNothingElse) {
     }
 }
 
+TEST(EffectFaults, AnObjectNeverActiveSkipsItsEffectsUntilItIsShown) {
+    TestEngine engine;
+    RegisterGameTypes(engine->types);
+    engine.LoadScene("Effects", "version: 1\n"
+                                "objects:\n"
+                                "  - name: Fx\n"
+                                "    active: false\n"
+                                "    components:\n"
+                                "      - type: ItemEffect\n"
+                                "        effects: [{effectType: ScaleOut}]\n");
+    GameObject* fx = GameObject::FindInScenes("Fx", true);
+    auto* effects = fx->GetComponent<ItemEffect>();
+    effects->ExecuteEffect(0);
+    effects->ExecuteAllEffects();
+    EXPECT_TRUE(engine.Logged("ItemEffect on Fx: effect 0 asked for before the object was ever "
+                              "active; skipped"));
+    fx->SetActive(true);
+    effects->ExecuteEffect(0);
+    engine.Step(2, fixedStep);
+    EXPECT_EQ(fx->localScale.x, 0);
+}
+
 TEST(PlayStopEffects, StartAndStopParticlesAndNamedSounds) {
     EffectScene scene(
         "[{effectType: PlayStopParticle, effectObject: Star, boolValue: true},"

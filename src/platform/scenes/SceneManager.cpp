@@ -8,8 +8,9 @@ void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
     Engine::Current().scenes.Visit(visitor);
 }
 
-SceneManager::SceneManager()
-    : active(std::make_unique<Scene>("")), survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager(Engine& engine)
+    : engine(engine), active(std::make_unique<Scene>("")),
+      survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
     active->live = true;
     survivors->live = true;
 }
@@ -56,8 +57,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
-    SceneBuilder build = preparer ? preparer(name) : SceneBuilder{};
-    return Switch(build ? build() : nullptr, name);
+    return Switch(Build(preparer ? preparer(name) : SceneBuilder{}, name));
 }
 
 void SceneManager::ApplyPendingLoad() {
@@ -75,17 +75,19 @@ void SceneManager::ApplyPendingLoad() {
     }
     Background load = std::move(*background);
     background.reset();
-    SceneBuilder build = load.prepared.get();
-    bool ok = Switch(build ? build() : nullptr, load.name);
+    bool ok = Switch(Build(load.prepared.get(), load.name));
     load.operation->Finish(ok);
 }
 
-bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name) {
-    if (!scene) {
-        Log::Error("Scene '" + name + "' could not be loaded");
-        return false;
-    }
-    Engine& engine = Engine::Current();
+std::unique_ptr<Scene> SceneManager::Build(const SceneBuilder& build, const std::string& name) {
+    // A builder reports its own failure, with the reason.
+    if (build) return build();
+    Log::Error("Scene '" + name + "' could not be loaded: there is no content to load it from");
+    return nullptr;
+}
+
+bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
+    if (!scene) return false;
     engine.FlushDestroys();
     TearDown(*active);
     active = std::move(scene);
@@ -102,7 +104,6 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name)
 }
 
 void SceneManager::TearDown(Scene& scene) {
-    Engine& engine = Engine::Current();
     for (auto& root : scene.rootObjects)
         engine.TearDownTree(*root);
     scene.rootObjects.clear();
