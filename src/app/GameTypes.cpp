@@ -17,6 +17,7 @@
 #include "core/MenuManager.h"
 #include "core/SplashScene.h"
 #include "dragdrop/DragDropTypes.h"
+#include "minigames/unblock/UnblockTypes.h"
 
 #include "platform/content/TypeRegistry.h"
 
@@ -40,4 +41,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
 
     types.Register<LevelManagerBase>("LevelManagerBase");
     RegisterDragDropTypes(types);
+    RegisterUnblockTypes(types);
 }
