@@ -29,13 +29,9 @@ void BlockMovement::Awake() {
     Canvas& canvas = SceneLookup::At<Canvas>("Canvas");
     Camera& camera = SceneLookup::Required(Camera::main(), "the main camera");
     boardDistanceZ = canvas.planeDistance + camera.gameObject()->position().z;
-    int unitSize = SceneLookup::Required(board.Get(), "an UnblockBoard above the block").unitSize;
-    if (unitSize <= 0) {
-        // The level's fault is logged by the board; such a block cannot take cells.
-        SetEnabled(false);
-        return;
-    }
-    float unit = static_cast<float>(unitSize);
+    // The board adds blocks only to levels whose cells have a size.
+    float unit = static_cast<float>(
+        SceneLookup::Required(board.Get(), "an UnblockBoard above the block").unitSize);
     blockWidth = Truncate(uiRect->sizeDelta.x / unit);
     blockHeight = Truncate(uiRect->sizeDelta.y / unit);
 }

@@ -26,6 +26,7 @@ void UnblockBoard::LoadLevel(const UnblockLevelData& level) {
     boardScale = level.boardScale;
     exitCoords = level.exitCoords;
 
+    // Filled as the layout reads the blocks; a level whose cells have no size reads none.
     std::map<std::string, Template*> templates;
     LevelLayout layout(level, [&](const std::string& name) -> std::optional<Vec2> {
         Template* found = Resources::Load<Template>(blocksFolder + name);
