@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,14 +96,16 @@ public:
     }
 
     // The scene's camera and canvas with "Canvas/Frame/Board"; `more` adds children to the
-    // canvas and `roots` more objects at the top.
-    static std::string SceneYaml(const std::string& more = "", const std::string& roots = "") {
+    // canvas and `canvasComponents` components to it.
+    static std::string SceneYaml(const std::string& more = "",
+                                 const std::string& canvasComponents = "") {
         return "version: 1\nobjects:\n"
                "  - name: Main Camera\n    transform: {position: [0, 0, -10]}\n"
-               "    components: [{type: Camera}]\n" +
-               roots +
+               "    components: [{type: Camera}]\n"
                "  - name: Canvas\n"
-               "    components: [{type: Canvas}, {type: CanvasScaler}, {type: GraphicRaycaster}]\n"
+               "    components: [{type: Canvas}, {type: CanvasScaler}, {type: GraphicRaycaster}" +
+               canvasComponents +
+               "]\n"
                "    children:\n"
                "      - name: Frame\n        rect: {size: [100, 100]}\n        children:\n"
                "          - name: Board\n            rect: {size: [100, 100]}\n"
@@ -110,11 +113,14 @@ public:
                more;
     }
 
-    BoardScene() {
+    // `write` adds content before the scene loads.
+    explicit BoardScene(const std::string& scene = SceneYaml(),
+                        const std::function<void(TestEngine&)>& write = {}) {
         RegisterGameTypes(engine->types);
         GlobalVariables::Reset();
         WriteTemplates(engine);
-        engine.LoadScene("Board", SceneYaml());
+        if (write) write(engine);
+        engine.LoadScene("Board", scene);
         board = Find("Canvas/Frame/Board")->GetComponent<MiniGameUnblock::UnblockBoard>();
         solved = 0;
         board->boardSolved.AddListener([this] { ++solved; });
@@ -169,10 +175,14 @@ public:
         platform::InputSystem::Get().PointerUp(Screen(onBoard));
         engine.Step();
     }
-    // Presses at the block's centre and moves by the path's steps, one a frame, then lets go.
+    // Presses at the block's centre, moves a little along the first step to start the drag (the
+    // block stays behind the finger by that much, as the drag starts there), then by the path's
+    // steps, one a frame, and lets go.
     void Drag(platform::GameObject* block, const std::vector<platform::Vec2>& path) {
         platform::Vec2 at = At(block) + block->rect()->sizeDelta / 2;
         Press(at);
+        if (!path.empty()) at += path[0] * (startDrag / path[0].Length());
+        MoveTo(at);
         for (platform::Vec2 step : path) {
             at += step;
             MoveTo(at);
@@ -183,6 +193,8 @@ public:
     void Slide(platform::GameObject* block, platform::Vec2 by) {
         Drag(block, std::vector<platform::Vec2>(10, by / 10));
     }
+
+    static constexpr float startDrag = 12; // beyond the drag threshold of 10 pixels
 
     TestEngine engine;
     MiniGameUnblock::UnblockBoard* board = nullptr;
