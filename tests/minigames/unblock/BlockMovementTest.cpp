@@ -31,40 +31,28 @@ TEST(BlockMovement, DragsSlideAlongTheAxisStopAtCellsAndSnap) {
         Vec2 expected;          // where the first piece rests
     };
     auto line = [](Vec2 by, int steps = 10) { return std::vector<Vec2>(steps, by / steps); };
-    const std::vector<Case>
-        cases =
-            {{"along the axis", {{"H2", {0, 1}}}, {}, line({200, 0}), {200, 100}},
-             {"across the axis the block stays", {{"H2", {0, 1}}}, {}, line({0, 180}), {0, 100}},
-             {"a vertical block slides up", {{"V2", {1, 0}}}, {}, line({0, 200}), {100, 200}},
-             {"a vertical block does not slide sideways",
-              {{"V2", {1, 0}}},
-              {},
-              line({200, 0}),
-              {100, 0}},
-             {"a taken cell stops it short",
-              {{"H2", {0, 1}}},
-              {{3, 1}},
-              line({300, 0}),
-              {100, 100}},
-             {"the board's edge stops it", {{"H2", {1, 1}}}, {}, line({500, 0}), {200, 100}},
-             {"the left edge stops it at 0, not below",
-              {{"H2", {1, 1}}},
-              {},
-              line({-400, 0}),
-              {0, 100}},
-             {"another block stops it",
-              {{"H2", {0, 1}}, {"V2", {3, 0}}},
-              {},
-              line({300, 0}),
-              {100, 100}},
-             {"a fast drag does not jump over a block",
-              {{"H2", {0, 1}}, {"S", {3, 1}}},
-              {},
-              line({400, 0}, 1),
-              {100, 100}},
-             {},
-             line({300, 0}, 1),
-             {0, 100}},
+    const std::vector<Case> cases = {
+        {"along the axis", {{"H2", {0, 1}}}, {}, line({200, 0}), {200, 100}},
+        {"across the axis the block stays", {{"H2", {0, 1}}}, {}, line({0, 180}), {0, 100}},
+        {"a vertical block slides up", {{"V2", {1, 0}}}, {}, line({0, 200}), {100, 200}},
+        {"a vertical block does not slide sideways",
+         {{"V2", {1, 0}}},
+         {},
+         line({200, 0}),
+         {100, 0}},
+        {"a taken cell stops it short", {{"H2", {0, 1}}}, {{3, 1}}, line({300, 0}), {100, 100}},
+        {"the board's edge stops it", {{"H2", {1, 1}}}, {}, line({500, 0}), {200, 100}},
+        {"the left edge stops it at 0, not below", {{"H2", {1, 1}}}, {}, line({-400, 0}), {0, 100}},
+        {"another block stops it",
+         {{"H2", {0, 1}}, {"V2", {3, 0}}},
+         {},
+         line({300, 0}),
+         {100, 100}},
+        {"a fast drag does not jump over a block",
+         {{"H2", {0, 1}}, {"S", {3, 1}}},
+         {},
+         line({400, 0}, 1),
+         {100, 100}},
         {"let go a third of a cell on, it snaps back",
          {{"H2", {0, 1}}},
          {},
@@ -93,17 +81,17 @@ TEST(BlockMovement, DragsSlideAlongTheAxisStopAtCellsAndSnap) {
          {},
          {{15, 15}, {95, 95}, {90, 90}},
          {100, 300}},
-};
-for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    BoardScene scene;
-    scene.Load({.walls = c.walls, .pieces = c.pieces});
-    GameObject* block = scene.Block(0);
-    scene.Drag(block, c.path);
-    EXPECT_EQ(BoardScene::At(block), c.expected);
-    EXPECT_TRUE(HoldsItsCells(scene, block));
-    EXPECT_EQ(scene.solved, 0);
-}
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardScene scene;
+        scene.Load({.walls = c.walls, .pieces = c.pieces});
+        GameObject* block = scene.Block(0);
+        scene.Drag(block, c.path);
+        EXPECT_EQ(BoardScene::At(block), c.expected);
+        EXPECT_TRUE(HoldsItsCells(scene, block));
+        EXPECT_EQ(scene.solved, 0);
+    }
 }
 
 TEST(BlockMovement, CellsAreFreedWhileHeldAndTakenAgainAtRest) {
