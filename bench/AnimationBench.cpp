@@ -38,7 +38,7 @@ void BM_AnimateObjects(benchmark::State& state) {
         object->AddComponent<Animator>()->controller = controller;
     }
     engine.Frame(1.0 / 60.0);
-    AnimationSystem& animation = engine.System<AnimationSystem>();
+    AnimationSystem& animation = engine.animation();
     for (auto _ : state)
         animation.Animate();
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -39,7 +39,7 @@ void BM_ContactsOfMovingTriggers(benchmark::State& state) {
         movers.push_back(
             {object, {platform::Random::Range(-0.1f, 0.1f), platform::Random::Range(-0.1f, 0.1f)}});
     }
-    auto& physics = engine.System<platform::Physics2D>();
+    auto& physics = engine.physics();
     physics.FixedStep();
     for (auto _ : state) {
         for (Mover& mover : movers) {

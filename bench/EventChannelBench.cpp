@@ -1,7 +1,7 @@
 // Raising a channel with many listeners, each forwarding to a code callback.
-#include "app/GameTypes.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
+#include "game/GameTypes.h"
 
 #include "platform/Engine.h"
 

@@ -63,14 +63,14 @@ void BM_TapThroughCanvases(benchmark::State& state) {
     int clicks = 0;
     int elements = BuildScreens(clicks);
     engine.Frame(1.0 / 60.0);
-    InputSystem& input = InputSystem::Get();
+    InputSystem& input = engine.input();
     for (auto _ : state) {
         input.PointerDown(tapPoint);
-        input.BeginFrame();
-        input.DeliverInput();
+        input.TakeEvents();
+        input.DeliverPointerEvents();
         input.PointerUp(tapPoint);
-        input.BeginFrame();
-        input.DeliverInput();
+        input.TakeEvents();
+        input.DeliverPointerEvents();
     }
     state.counters["elements"] = elements;
     state.counters["hits"] = static_cast<double>(GraphicRaycaster::RaycastAll(tapPoint).size());
@@ -84,7 +84,7 @@ void BM_TwoFrames(benchmark::State& state) {
     int clicks = 0;
     BuildScreens(clicks);
     engine.Frame(1.0 / 60.0);
-    InputSystem& input = InputSystem::Get();
+    InputSystem& input = engine.input();
     bool tap = state.range(0) != 0;
     for (auto _ : state) {
         if (tap) input.PointerDown(tapPoint);

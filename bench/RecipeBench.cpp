@@ -1,8 +1,8 @@
 // The collection record as it grows, and choosing a recipe (a copy of it and its groups).
-#include "app/GameTypes.h"
 #include "brewing/CollectionRecord.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/Engine.h"
 

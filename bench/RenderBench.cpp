@@ -79,7 +79,7 @@ std::unique_ptr<platform::Engine> Prepared(const RenderScene& content) {
 
 void Measure(benchmark::State& state, platform::Engine& engine,
              std::unique_ptr<platform::SdlRenderer> backend) {
-    platform::RenderSystem::Get().SetBackend(std::move(backend));
+    engine.rendering().SetBackend(std::move(backend));
     if (!engine.scenes.LoadNow("Render")) return state.SkipWithError("the scene did not load");
     engine.Frame(1.0 / 60.0);
     for (auto _ : state)
@@ -128,7 +128,7 @@ void BM_BuildDrawList(benchmark::State& state) {
     engine->Frame(1.0 / 60.0);
     platform::DrawList list;
     for (auto _ : state) {
-        platform::RenderSystem::Build(list);
+        engine->rendering().Build(list);
         benchmark::DoNotOptimize(list.calls.data());
     }
     state.counters["calls"] = static_cast<double>(list.calls.size());

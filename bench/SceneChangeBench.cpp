@@ -1,10 +1,10 @@
 // A scene change from the home screen and back on the game's content: the engine time of each
 // load and its first frame (creation, enable and before-first-frame calls, layout), without the
 // transition's and the loading scene's fixed waits.
-#include "app/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/Engine.h"
 

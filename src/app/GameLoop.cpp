@@ -26,7 +26,7 @@ GameLoop::GameLoop(platform::Engine& engine, const CommandLine& options)
 
 GameLoop::~GameLoop() {
     // The window's renderer goes before the window.
-    if (window) platform::RenderSystem::Get().SetBackend(nullptr);
+    if (window) engine.rendering().SetBackend(nullptr);
 }
 
 std::optional<int> GameLoop::Prepare() {
@@ -49,8 +49,9 @@ std::optional<int> GameLoop::Prepare() {
     }
     if (options.headless) {
         // Headless frames are drawn, offscreen, only when they are to be seen.
-        bool drawn = !screenshots || platform::OffscreenRenderer::AttachIfNone(
-                                         options.windowWidth, options.windowHeight);
+        bool drawn =
+            !screenshots || platform::OffscreenRenderer::AttachIfNone(
+                                engine.rendering(), options.windowWidth, options.windowHeight);
         return drawn ? std::nullopt : std::optional<int>(1);
     }
     std::string error;
@@ -62,16 +63,16 @@ std::optional<int> GameLoop::Prepare() {
         std::cerr << "moonbrew: no window (" << error << "); --headless runs without one\n";
         return 1;
     }
-    platform::RenderSystem::Get().SetBackend(std::move(renderer));
+    engine.rendering().SetBackend(std::move(renderer));
     if (auto sound = platform::SdlAudioBackend::Open(error))
-        engine.System<platform::AudioSystem>().SetBackend(std::move(sound));
+        engine.audio().SetBackend(std::move(sound));
     else
         platform::Log::Warning("No sound device (" + error + "): the game plays silently");
     return std::nullopt;
 }
 
 void GameLoop::Frame(double delta) {
-    if (window) window->PumpEvents();
+    if (window) window->PumpEvents(engine.input());
     engine.Frame(delta);
 }
 

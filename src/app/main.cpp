@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
-#include "app/GameTypes.h"
 #include "app/TreeDump.h"
+#include "game/GameTypes.h"
 
 #include "platform/Engine.h"
 #include "platform/render/Screenshot.h"

@@ -1,10 +1,10 @@
 #include "audio/SoundManager.h"
 
-#include "core/GamePrefs.h"
+#include "audio/SoundPrefs.h"
 
-#include "platform/Engine.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
@@ -30,7 +30,7 @@ void SoundManager::Awake() {
 
 platform::Routine SoundManager::Start() {
     platform::SceneManager::DontDestroyOnLoad(gameObject());
-    if (auto stored = GamePrefs::Sound()) {
+    if (auto stored = SoundPrefs::Sound()) {
         musicOn = stored->musicOn ? 1 : 0;
         soundOn = stored->soundOn ? 1 : 0;
     }
@@ -80,9 +80,18 @@ void SoundManager::Stop_Audio(const std::string& audioName) {
 }
 
 void SoundManager::MuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(true);
+    platform::AudioListener::SetPause(true);
 }
 
 void SoundManager::UnmuteAllSounds() {
-    platform::Engine::Current().System<platform::AudioSystem>().SetPaused(false);
+    platform::AudioListener::SetPause(false);
+}
+
+void SoundManager::Describe(platform::TypeInfo& type) {
+    using ByText = void (SoundManager::*)(const std::string&);
+    type.Operation("Play_Music", static_cast<ByText>(&SoundManager::Play_Music));
+    type.Operation("Play_SoundFX", static_cast<ByText>(&SoundManager::Play_SoundFX));
+    type.Operation("Stop_Audio", static_cast<ByText>(&SoundManager::Stop_Audio));
+    type.Operation("MuteAllSounds", &SoundManager::MuteAllSounds);
+    type.Operation("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
 }

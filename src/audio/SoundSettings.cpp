@@ -1,7 +1,9 @@
 #include "audio/SoundSettings.h"
 
+#include "platform/content/TypeInfo.h"
+
 #include "audio/SoundManager.h"
-#include "core/GamePrefs.h"
+#include "audio/SoundPrefs.h"
 
 platform::Routine SoundSettings::Start() {
     InitialiseSoundSettings();
@@ -9,7 +11,7 @@ platform::Routine SoundSettings::Start() {
 }
 
 void SoundSettings::InitialiseSoundSettings() {
-    if (auto stored = GamePrefs::Sound()) {
+    if (auto stored = SoundPrefs::Sound()) {
         SoundManager::musicOn = stored->musicOn ? 1 : 0;
         SoundManager::soundOn = stored->soundOn ? 1 : 0;
     }
@@ -31,5 +33,10 @@ void SoundSettings::SoundOnOff() {
         soundOnOff->SetActive(false);
         if (sounds) sounds->Play_Music(AudioName::GameplayMusic);
     }
-    GamePrefs::SaveSound(SoundManager::soundOn == 1);
+    SoundPrefs::SaveSound(SoundManager::soundOn == 1);
+}
+
+void SoundSettings::Describe(platform::TypeInfo& type) {
+    type.Field("soundOnOff", &SoundSettings::soundOnOff);
+    type.Operation("SoundOnOff", &SoundSettings::SoundOnOff);
 }

@@ -8,14 +8,6 @@ platform::Prefs& Store() {
     return platform::Engine::Current().prefs;
 }
 
-// An int stored under the key, or nothing when the key is missing or holds a string.
-std::optional<int> StoredInt(std::string_view key) {
-    const platform::Prefs& prefs = Store();
-    int value = prefs.GetInt(key, 0);
-    if (value != prefs.GetInt(key, 1)) return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 std::string GamePrefs::Collection() {
@@ -28,7 +20,7 @@ void GamePrefs::SaveCollection(std::string_view record) {
 }
 
 std::optional<int> GamePrefs::Hints() {
-    return StoredInt(hintsKey);
+    return Store().FindInt(hintsKey);
 }
 
 void GamePrefs::SaveHints(int hints) {
@@ -36,20 +28,8 @@ void GamePrefs::SaveHints(int hints) {
     Store().Save();
 }
 
-std::optional<GamePrefs::SoundSwitches> GamePrefs::Sound() {
-    std::optional<int> soundOn = StoredInt(soundOnKey);
-    if (!soundOn) return std::nullopt;
-    return SoundSwitches{*soundOn == 1, Store().GetInt(musicOnKey, 0) == 1};
-}
-
-void GamePrefs::SaveSound(bool on) {
-    Store().SetInt(soundOnKey, on ? 1 : 0);
-    Store().SetInt(musicOnKey, on ? 1 : 0);
-    Store().Save();
-}
-
 int GamePrefs::CountStart() {
-    int starts = StoredInt(appStartedNumberKey).value_or(0) + 1;
+    int starts = Store().FindInt(appStartedNumberKey).value_or(0) + 1;
     Store().SetInt(appStartedNumberKey, starts);
     return starts;
 }

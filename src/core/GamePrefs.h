@@ -1,5 +1,6 @@
 // Every value the game keeps between runs, under its key: what a missing key (or a value stored as
-// the other type) reads as, and which writers save the store at once.
+// the other type) reads as, and which writers save the store at once. The sound switches are kept
+// by the sound code itself (audio/SoundPrefs.h).
 #pragma once
 
 #include <optional>
@@ -10,15 +11,8 @@ class GamePrefs {
 public:
     static constexpr std::string_view collectionKey = "Collection";
     static constexpr std::string_view hintsKey = "Hints";
-    static constexpr std::string_view soundOnKey = "SoundOn";
-    static constexpr std::string_view musicOnKey = "MusicOn";
     static constexpr std::string_view appStartedNumberKey = "appStartedNumber";
     static constexpr std::string_view alreadyRatedKey = "alreadyRated";
-
-    struct SoundSwitches {
-        bool soundOn;
-        bool musicOn;
-    };
 
     // The collection record; empty when absent.
     static std::string Collection();
@@ -27,11 +21,6 @@ public:
     // Empty until a hint was first used: the hidden-object game then keeps its scene's count.
     static std::optional<int> Hints();
     static void SaveHints(int hints);
-
-    // Empty until the sound button was first pressed: sound and music then stay on.
-    static std::optional<SoundSwitches> Sound();
-    // The sound button switches sound and music together.
-    static void SaveSound(bool on);
 
     // Counts this start and returns the count; left for the next save.
     static int CountStart();

@@ -4,7 +4,6 @@
 
 #include "core/DressUpData.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -41,10 +40,7 @@ public:
 
     void DisableLog();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Operation("DisableLog", &GlobalVariables::DisableLog);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
@@ -251,3 +252,32 @@ void MenuManager::OpenPrivacyPolicyLink() {}
 void MenuManager::ShowVideoReward() {}
 void MenuManager::ActionInterstitialHome() {}
 void MenuManager::ActionInterstitialNext() {}
+
+void MenuManager::Describe(platform::TypeInfo& type) {
+    type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
+    type.Operation("LoadScene", &MenuManager::LoadScene);
+    type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
+    type.Operation("ButtonHome", &MenuManager::ButtonHome);
+    type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
+    type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
+    type.Operation("GlimpsePopUpMenu", &MenuManager::GlimpsePopUpMenu);
+    type.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
+    type.Operation("ShowPopUpMessageCustomMessageText",
+                   &MenuManager::ShowPopUpMessageCustomMessageText);
+    type.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
+    type.Operation("ShowPopUpDialogCustomMessageText",
+                   &MenuManager::ShowPopUpDialogCustomMessageText);
+    type.Operation("ShowMenu", &MenuManager::ShowMenu);
+    type.Operation("CloseMenu", &MenuManager::CloseMenu);
+    type.Operation("EnableObject", &MenuManager::EnableObject);
+    type.Operation("DisableObject", &MenuManager::DisableObject);
+    type.Operation("ButtonClickSound", &MenuManager::ButtonClickSound);
+    type.Operation("ShowMessage", &MenuManager::ShowMessage);
+    type.Operation("OpenURL", &MenuManager::OpenURL);
+    type.Operation("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink);
+    type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
+    type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
+    type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+    type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
+}

@@ -4,7 +4,6 @@
 
 #include "core/Menu.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -51,35 +50,7 @@ public:
     void ActionInterstitialHome();
     void ActionInterstitialNext();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("disabledObjects", &MenuManager::disabledObjects);
-        type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
-        type.Operation("LoadScene", &MenuManager::LoadScene);
-        type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
-        type.Operation("ButtonHome", &MenuManager::ButtonHome);
-        type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
-        type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
-        type.Operation("GlimpsePopUpMenu", &MenuManager::GlimpsePopUpMenu);
-        type.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
-        type.Operation("ShowPopUpMessageCustomMessageText",
-                       &MenuManager::ShowPopUpMessageCustomMessageText);
-        type.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
-        type.Operation("ShowPopUpDialogCustomMessageText",
-                       &MenuManager::ShowPopUpDialogCustomMessageText);
-        type.Operation("ShowMenu", &MenuManager::ShowMenu);
-        type.Operation("CloseMenu", &MenuManager::CloseMenu);
-        type.Operation("EnableObject", &MenuManager::EnableObject);
-        type.Operation("DisableObject", &MenuManager::DisableObject);
-        type.Operation("ButtonClickSound", &MenuManager::ButtonClickSound);
-        type.Operation("ShowMessage", &MenuManager::ShowMessage);
-        type.Operation("OpenURL", &MenuManager::OpenURL);
-        type.Operation("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink);
-        type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
-        type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
-        type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
-        type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 
 platform::Routine SplashScene::Start() {
@@ -17,4 +18,8 @@ platform::Routine SplashScene::Start() {
     }
     progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
     co_await platform::Until(progress);
+}
+
+void SplashScene::Describe(platform::TypeInfo& type) {
+    type.Lookup("Canvas/Logo/AnimationHolder");
 }

@@ -3,6 +3,7 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/Log.h"
@@ -103,8 +104,8 @@ void ItemDrag::EndDrag() {
     isDragging = false;
     if (itemFinished) return;
     if (backToStartPosition) {
-        CancelInvoke("BackToStartPosition");
-        Invoke("BackToStartPosition", 0.05f);
+        CancelInvoke<&ItemDrag::BackToStartPosition>();
+        Invoke<&ItemDrag::BackToStartPosition>(0.05f);
     }
     ShowIndicators(false);
     endDragEvent.Invoke();
@@ -238,7 +239,7 @@ void ItemDrag::TargetDone() {
 }
 
 void ItemDrag::ItemDone() {
-    CancelInvoke("BackToStartPosition");
+    CancelInvoke<&ItemDrag::BackToStartPosition>();
     itemDoneCalled = true;
     SetTakesPartInContacts(false);
     itemFinished = true;
@@ -256,7 +257,7 @@ void ItemDrag::ItemDone() {
             Log::Warning(gameObject()->path() + " has no target to settle on");
         }
     } else if (backToStartPosition) {
-        Invoke("BackToStartPosition", 0.06f);
+        Invoke<&ItemDrag::BackToStartPosition>(0.06f);
     }
     StopRoutine(itemDoneRoutine);
     itemDoneRoutine = StartRoutine(ItemDoneRoutine());
@@ -317,4 +318,36 @@ void ItemDrag::ResetTargets() {
         Ref<TargetConditionBase> condition = target->GetComponent<TargetConditionBase>();
         condition->TargetReset();
     }
+}
+
+void ItemDrag::Describe(platform::TypeInfo& type) {
+    type.Field("isDraggable", &ItemDrag::isDraggable);
+    type.Field("ItemIdle", &ItemDrag::ItemIdle);
+    type.Field("ItemDragged", &ItemDrag::ItemDragged);
+    type.Field("progressBar", &ItemDrag::progressBar);
+    type.Field("checkMark", &ItemDrag::checkMark);
+    type.Field("targetsToBeDone", &ItemDrag::targetsToBeDone);
+    type.Field("targets", &ItemDrag::targets);
+    type.Field("topLimitTransform", &ItemDrag::topLimitTransform);
+    type.Field("botLimitTransform", &ItemDrag::botLimitTransform);
+    type.Field("leftLimitTransform", &ItemDrag::leftLimitTransform);
+    type.Field("rightLimitTransform", &ItemDrag::rightLimitTransform);
+    type.Field("lepring", &ItemDrag::lepring);
+    type.Field("lerpingSpeed", &ItemDrag::lerpingSpeed);
+    type.Field("goToTargetsPosition", &ItemDrag::goToTargetsPosition);
+    type.Field("backToStartPosition", &ItemDrag::backToStartPosition);
+    type.Field("reparentWhenDragging", &ItemDrag::reparentWhenDragging);
+    type.Field("lockHorizontalMovement", &ItemDrag::lockHorizontalMovement);
+    type.Field("lockVerticalMovement", &ItemDrag::lockVerticalMovement);
+    type.Field("waitBeforeItemDone", &ItemDrag::waitBeforeItemDone);
+    type.Field("OnItemDone", &ItemDrag::OnItemDone);
+    type.Field("beginDragEvent", &ItemDrag::beginDragEvent);
+    type.Field("endDragEvent", &ItemDrag::endDragEvent);
+    type.Operation("Initialize", &ItemDrag::Initialize);
+    type.Operation("CallEndDrag", &ItemDrag::CallEndDrag);
+    type.Operation("ItemDone", &ItemDrag::ItemDone);
+    type.Operation("BackToStartPosition", &ItemDrag::BackToStartPosition);
+    type.Operation("DecreseTargetsToBeDone", &ItemDrag::DecreseTargetsToBeDone);
+    type.Operation("ItemReset", &ItemDrag::ItemReset);
+    type.Operation("ResetTargets", &ItemDrag::ResetTargets);
 }

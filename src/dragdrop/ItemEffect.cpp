@@ -3,6 +3,7 @@
 #include "dragdrop/EffectsPool.h"
 #include "dragdrop/IEffectClass.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
 #include <string>
@@ -42,4 +43,10 @@ void ItemEffect::Play(int index) {
     if (!entry.effectObject) entry.effectObject = gameObject();
     if (auto* effect = dynamic_cast<IEffectClass*>(effectClasses[index].Get()))
         effect->DoEffect(entry);
+}
+
+void ItemEffect::Describe(platform::TypeInfo& type) {
+    type.Field("effects", &ItemEffect::effects);
+    type.Operation("ExecuteEffect", &ItemEffect::ExecuteEffect);
+    type.Operation("ExecuteAllEffects", &ItemEffect::ExecuteAllEffects);
 }

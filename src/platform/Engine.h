@@ -1,8 +1,7 @@
-// The one engine object: owns every engine service and runs the frame loop.
+// The one engine object: owns every engine service and system and runs the frame loop.
 #pragma once
 
 #include "platform/EngineOptions.h"
-#include "platform/EngineSystem.h"
 #include "platform/content/Content.h"
 #include "platform/content/Resources.h"
 #include "platform/content/TypeRegistry.h"
@@ -17,10 +16,25 @@
 #include "platform/time/DelayedCalls.h"
 #include "platform/time/Scheduler.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace platform {
+
+class AnimationSystem;
+class AudioSystem;
+class Camera;
+class EventSystem;
+class GraphicRaycaster;
+class InputSystem;
+class ParticleSimulation;
+class Physics2D;
+class RectLayout;
+class RenderSystem;
+class Screen;
+template <class T>
+class EnabledList;
 
 class Engine {
 public:
@@ -40,25 +54,6 @@ public:
     // Disables and destroys the subtree's behaviours now; the memory goes with its owner.
     void TearDownTree(GameObject& object);
 
-    template <class T>
-    T& AddSystem(std::unique_ptr<T> system) {
-        T& raw = *system;
-        systems.push_back(std::move(system));
-        return raw;
-    }
-    // The system of that type, made on first use.
-    template <class T>
-    T& System() {
-        if (T* found = GetSystem<T>()) return *found;
-        return AddSystem(std::make_unique<T>());
-    }
-    template <class T>
-    T* GetSystem() const {
-        for (auto& system : systems)
-            if (auto* typed = dynamic_cast<T*>(system.get())) return typed;
-        return nullptr;
-    }
-
     Log log;
     Clock clock;
     Random random;
@@ -72,12 +67,39 @@ public:
     Content content;
     SceneManager scenes;
 
+    // The systems, made with the engine; each frame runs them in the order of its steps.
+    InputSystem& input() const { return *inputSystem; }
+    Physics2D& physics() const { return *physicsSystem; }
+    AnimationSystem& animation() const { return *animationSystem; }
+    ParticleSimulation& particles() const { return *particleSimulation; }
+    AudioSystem& audio() const { return *audioSystem; }
+    Screen& screen() const { return *screenSystem; }
+    RectLayout& layout() const { return *layoutSystem; }
+    RenderSystem& rendering() const { return *renderSystem; }
+    EnabledList<Camera>& cameras() const { return *cameraList; }
+    EnabledList<GraphicRaycaster>& raycasters() const { return *raycasterList; }
+    EnabledList<EventSystem>& eventSystems() const { return *eventSystemList; }
+
 private:
+    using FrameStep = void (*)(Engine&);
+    // One frame, step by step: the only place that says which system runs when.
+    static const std::array<FrameStep, 10> frameSteps;
+
     void DestroyNow(Object* object);
-    void ForEachSystem(void (EngineSystem::*hook)());
 
     Engine* previous;
-    std::vector<std::unique_ptr<EngineSystem>> systems;
+    int fixedStepsDue = 0;
+    std::unique_ptr<Screen> screenSystem;
+    std::unique_ptr<EnabledList<Camera>> cameraList;
+    std::unique_ptr<EnabledList<GraphicRaycaster>> raycasterList;
+    std::unique_ptr<EnabledList<EventSystem>> eventSystemList;
+    std::unique_ptr<InputSystem> inputSystem;
+    std::unique_ptr<Physics2D> physicsSystem;
+    std::unique_ptr<AnimationSystem> animationSystem;
+    std::unique_ptr<ParticleSimulation> particleSimulation;
+    std::unique_ptr<AudioSystem> audioSystem;
+    std::unique_ptr<RectLayout> layoutSystem;
+    std::unique_ptr<RenderSystem> renderSystem;
     std::vector<Ref<Object>> destroyQueue;
 };
 

@@ -1,8 +1,8 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/ui/Picture.h"

@@ -1,9 +1,9 @@
 #include "audio/SoundRig.h"
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "core/AnimEvents.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/scenes/SceneManager.h"

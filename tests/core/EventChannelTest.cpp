@@ -1,10 +1,10 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "core/DressUpEvent.h"
 #include "core/DressUpEventListener.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
+#include "game/GameTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/ui/Picture.h"

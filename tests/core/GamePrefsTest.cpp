@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <random>
 
@@ -15,42 +14,12 @@ namespace {
 
 TEST(GamePrefs, AFreshInstallationHasDefaultsAndCountsItsFirstStart) {
     TestEngine engine;
-    EXPECT_FALSE(GamePrefs::Sound()) << "sound and music stay on";
     EXPECT_FALSE(GamePrefs::Hints());
     EXPECT_FALSE(GamePrefs::AlreadyRated()) << "the home screen shows its rate button";
     EXPECT_EQ(GamePrefs::Collection(), "");
     EXPECT_EQ(GamePrefs::CountStart(), 1);
     EXPECT_EQ(engine->prefs.GetInt("appStartedNumber"), 1);
     EXPECT_EQ(GamePrefs::CountStart(), 2);
-}
-
-TEST(GamePrefs, SoundAndMusicReadAsStored) {
-    struct Case {
-        const char* what;
-        std::function<void(Prefs&)> stored;
-        std::optional<bool> soundOn;
-        bool musicOn;
-    };
-    const std::vector<Case> cases = {
-        {"both on", [](Prefs& p) { p.SetInt("SoundOn", 1), p.SetInt("MusicOn", 1); }, true, true},
-        {"both off", [](Prefs& p) { p.SetInt("SoundOn", 0), p.SetInt("MusicOn", 0); }, false,
-         false},
-        {"music missing, sound on", [](Prefs& p) { p.SetInt("SoundOn", 1); }, true, false},
-        {"music missing, sound off", [](Prefs& p) { p.SetInt("SoundOn", 0); }, false, false},
-        {"only music", [](Prefs& p) { p.SetInt("MusicOn", 0); }, std::nullopt, false},
-        {"sound stored as text", [](Prefs& p) { p.SetString("SoundOn", "1"); }, std::nullopt,
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestEngine engine;
-        c.stored(engine->prefs);
-        std::optional<GamePrefs::SoundSwitches> sound = GamePrefs::Sound();
-        ASSERT_EQ(sound.has_value(), c.soundOn.has_value());
-        if (!sound) continue;
-        EXPECT_EQ(sound->soundOn, *c.soundOn);
-        EXPECT_EQ(sound->musicOn, c.musicOn);
-    }
 }
 
 TEST(GamePrefs, AValueOfTheOtherTypeReadsAsMissing) {
@@ -85,7 +54,6 @@ TEST(GamePrefs, SavingWritersReachTheFileAndTheStartCountWaits) {
         GamePrefs::CountStart();
         GamePrefs::SaveCollection("CreatureOwl");
         GamePrefs::SaveHints(2);
-        GamePrefs::SaveSound(false);
         GamePrefs::SaveAlreadyRated();
         GamePrefs::SaveItemUnlocked("Wand_Moon");
         GamePrefs::CountStart();
@@ -93,8 +61,6 @@ TEST(GamePrefs, SavingWritersReachTheFileAndTheStartCountWaits) {
     Prefs saved(file.string());
     EXPECT_EQ(saved.GetString("Collection"), "CreatureOwl");
     EXPECT_EQ(saved.GetInt("Hints", -1), 2);
-    EXPECT_EQ(saved.GetInt("SoundOn", -1), 0);
-    EXPECT_EQ(saved.GetInt("MusicOn", -1), 0);
     EXPECT_EQ(saved.GetInt("alreadyRated"), 1);
     EXPECT_TRUE(saved.HasKey("Wand_Moon"));
     EXPECT_EQ(saved.GetInt("appStartedNumber"), 1) << "the second count was never saved";

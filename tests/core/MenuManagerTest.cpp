@@ -1,9 +1,9 @@
 #include "audio/SoundRig.h"
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
@@ -142,7 +142,7 @@ objects:
     std::string TextOf(const std::string& path) { return Object(path).GetComponent<Text>()->text; }
     bool Shown(const std::string& popUp) { return Object("Canvas/PopUps/" + popUp).activeSelf(); }
     void Back() {
-        InputSystem::Get().PressBack();
+        engine->input().PressBack();
         engine.Step();
     }
     void Yes() {

@@ -1,7 +1,7 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/scenes/SceneManager.h"

@@ -1,7 +1,7 @@
-#include "app/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
+#include "game/GameTypes.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
@@ -30,7 +30,7 @@ protected:
 
     void Step(int frames = 1) { engine.Step(frames, 0.02); }
     void Feed(void (platform::InputSystem::*event)(Vec2), Vec2 canvas) {
-        (platform::InputSystem::Get().*event)(canvas + Vec2{960, 540});
+        (engine->input().*event)(canvas + Vec2{960, 540});
         Step();
     }
     void Drag(Vec2 from, Vec2 to) {

@@ -3,8 +3,8 @@
 // screen pixels, measured from the canvas centre.
 #pragma once
 
-#include "app/GameTypes.h"
 #include "dragdrop/ItemDrag.h"
+#include "game/GameTypes.h"
 
 #include "platform/input/InputSystem.h"
 #include "support/TestEngine.h"
@@ -127,7 +127,7 @@ public:
 private:
     void Feed(void (platform::InputSystem::*event)(platform::Vec2), platform::Vec2 canvas) {
         pointer = canvas;
-        (platform::InputSystem::Get().*event)(Screen(canvas));
+        (engine->input().*event)(Screen(canvas));
         Step();
     }
 

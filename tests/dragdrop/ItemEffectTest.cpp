@@ -1,7 +1,7 @@
 #include "dragdrop/ItemEffect.h"
-#include "app/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
+#include "game/GameTypes.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 
 #include "platform/objects/Object.h"
 #include "support/TestEngine.h"

@@ -1,9 +1,9 @@
 #include "support/TestEngine.h"
 
-#include "app/GameTypes.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -77,13 +77,13 @@ protected:
         float perUnit = 1080.0f / 10.0f;
         Vec2 middle{world.x * perUnit + 960 + (0.5f - rect.pivot.x) * rect.sizeDelta.x,
                     world.y * perUnit + 540 + (0.5f - rect.pivot.y) * rect.sizeDelta.y};
-        InputSystem::Get().PointerDown(middle);
+        engine->input().PointerDown(middle);
         engine.Step();
-        InputSystem::Get().PointerUp(middle);
+        engine->input().PointerUp(middle);
         engine.Step();
     }
     void Back() {
-        InputSystem::Get().PressBack();
+        engine->input().PressBack();
         engine.Step();
     }
 

@@ -1,7 +1,7 @@
 #include "LevelCheck.h"
 #include "LevelSolver.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "minigames/unblock/LevelLayout.h"
 #include "minigames/unblock/UnblockLevelData.h"
 #include "support/RunProgram.h"

@@ -1,8 +1,12 @@
 #include "ContentChecker.h"
 
+#include "RecipeNames.h"
 #include "SvgRules.h"
 
+#include "brewing/PotionRecipe.h"
+
 #include "platform/Engine.h"
+#include "platform/content/Resources.h"
 
 #include <fstream>
 #include <iterator>
@@ -28,6 +32,7 @@ std::vector<std::string> ContentChecker::CheckAll() {
     std::vector<std::string> faults;
     CheckScenes(faults);
     CheckResources(faults);
+    CheckRecipeNames(faults);
     return faults;
 }
 
@@ -101,4 +106,18 @@ void ContentChecker::CheckLookups(const platform::Scene& scene, const std::strin
         };
     for (auto& root : scene.roots())
         visit(*root);
+}
+
+void ContentChecker::CheckRecipeNames(std::vector<std::string>& faults) {
+    std::vector<RecipeName> names;
+    for (bool monster : {false, true})
+        for (PotionRecipe* recipe : platform::Resources::LoadAll<PotionRecipe>(
+                 monster ? "PotionRecipes/Monsters" : "PotionRecipes/Creatures")) {
+            platform::Template* creature = recipe->creatureTemplate.Get();
+            names.push_back({engine.content.DisplayName(
+                                 engine.content.ResourceFile(recipe->resourcePath()) + ".yaml"),
+                             recipe->name(), creature ? creature->root().name() : "", monster});
+        }
+    for (auto& fault : RecipeNameFaults(names))
+        faults.push_back(fault);
 }

@@ -20,6 +20,8 @@ public:
 private:
     void CheckScenes(std::vector<std::string>& faults);
     void CheckResources(std::vector<std::string>& faults);
+    // Creature and monster names as the collection record needs them.
+    void CheckRecipeNames(std::vector<std::string>& faults);
     void CheckLookups(const platform::Scene& scene, const std::string& file,
                       std::vector<std::string>& faults);
 

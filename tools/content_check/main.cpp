@@ -1,7 +1,7 @@
 // moonbrew-check: loads all content and prints every fault; exits 1 if there is any.
 #include "ContentChecker.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "platform/Engine.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the states searched; lists each level's faults and exits 1 when there is any.
 #include "LevelCheck.h"
 
-#include "app/GameTypes.h"
+#include "game/GameTypes.h"
 #include "platform/Engine.h"
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include "core/SceneLookup.h"
 #include "minigames/unblock/UnblockBoard.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,9 @@ int Truncate(float value) {
 }
 
 } // namespace
+
+// Added by the board to each block; content sets nothing on it.
+void BlockMovement::Describe(platform::TypeInfo&) {}
 
 void BlockMovement::Awake() {
     board = gameObject()->GetComponentInParent<UnblockBoard>();

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/content/SceneEvent.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -74,8 +73,7 @@ public:
     void OnDrag(platform::PointerEventData& data) override;
     void OnEndDrag(platform::PointerEventData& data) override;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -1,10 +1,13 @@
 // One block of an unblock level: its template's name and where it lies on the board.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/math/Vec2.h"
 
 #include <string>
+
+namespace platform {
+class TypeInfo;
+}
 
 namespace MiniGameUnblock {
 
@@ -16,11 +19,7 @@ struct BlockOnBoard {
 
     bool isMainBlock() const { return templateName.find("MainBlock") != std::string::npos; }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("templateName", &BlockOnBoard::templateName);
-        type.Field("onBoardPosition", &BlockOnBoard::onBoardPosition);
-    }
+    static void Describe(platform::TypeInfo& type);
 };
 
 } // namespace MiniGameUnblock

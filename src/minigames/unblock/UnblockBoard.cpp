@@ -6,6 +6,7 @@
 
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>
@@ -15,6 +16,13 @@
 using namespace platform;
 
 namespace MiniGameUnblock {
+
+void UnblockBoard::Describe(platform::TypeInfo& type) {
+    type.Field("boardBgSizeFactor", &UnblockBoard::boardBgSizeFactor);
+    type.Field("boardSolved", &UnblockBoard::boardSolved);
+    type.Field("dragBeginSound", &UnblockBoard::dragBeginSound);
+    type.Field("dragEndSound", &UnblockBoard::dragEndSound);
+}
 
 void UnblockBoard::LoadLevel(const UnblockLevelData& level) {
     GameObject& board = *gameObject();

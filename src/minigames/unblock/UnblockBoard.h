@@ -7,7 +7,6 @@
 
 #include "platform/content/SceneEvent.h"
 #include "platform/content/Template.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec2Int.h"
 #include "platform/objects/Behaviour.h"
@@ -50,13 +49,7 @@ public:
     // Cells outside the board are ignored.
     void BoardPosition(int x, int y, bool state);
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("boardBgSizeFactor", &UnblockBoard::boardBgSizeFactor);
-        type.Field("boardSolved", &UnblockBoard::boardSolved);
-        type.Field("dragBeginSound", &UnblockBoard::dragBeginSound);
-        type.Field("dragEndSound", &UnblockBoard::dragEndSound);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 private:
     void InstantiateExitMarker(CurrentExitPosition exitEdge);

@@ -5,7 +5,6 @@
 #include "minigames/unblock/CurrentExitPosition.h"
 
 #include "platform/content/DataAsset.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec2Int.h"
 
@@ -27,16 +26,7 @@ public:
     std::vector<bool> takenPositions;
     std::vector<BlockOnBoard> blocksOnBoard;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("unitSize", &UnblockLevelData::unitSize);
-        type.Field("boardSize", &UnblockLevelData::boardSize);
-        type.Field("boardScale", &UnblockLevelData::boardScale);
-        type.Field("exitCoords", &UnblockLevelData::exitCoords);
-        type.Field("exitPosition", &UnblockLevelData::exitPosition);
-        type.Field("takenPositions", &UnblockLevelData::takenPositions);
-        type.Field("blocksOnBoard", &UnblockLevelData::blocksOnBoard);
-    }
+    static void Describe(platform::TypeInfo& type);
 };
 
 } // namespace MiniGameUnblock

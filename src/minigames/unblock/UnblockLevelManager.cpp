@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
@@ -28,6 +29,18 @@ namespace {
 constexpr const char* countdown = "Countdown";
 
 } // namespace
+
+void UnblockLevelManager::Describe(platform::TypeInfo& type) {
+    type.Field("levelsToPlay", &UnblockLevelManager::levelsToPlay);
+    type.Field("timer", &UnblockLevelManager::timer);
+    type.Field("timerText", &UnblockLevelManager::timerText);
+    type.Field("board", &UnblockLevelManager::board);
+    type.Field("recipeItemTemplate", &UnblockLevelManager::recipeItemTemplate);
+    type.Field("firstVisitLevels", &UnblockLevelManager::firstVisitLevels);
+    type.Operation("OnBoardSolved", &UnblockLevelManager::OnBoardSolved);
+    type.Lookup("Canvas");
+    type.Lookup("Canvas/BG/AnimationHolder/SparksArrival");
+}
 
 void UnblockLevelManager::Awake() {
     SceneLookup::Required(board.Get(), "board").boardSolved.AddListener(*this, [this] {

@@ -7,7 +7,6 @@
 #include "minigames/unblock/UnblockLevelData.h"
 
 #include "platform/content/Template.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/Text.h"
@@ -43,18 +42,7 @@ public:
 
     void OnBoardSolved();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("levelsToPlay", &UnblockLevelManager::levelsToPlay);
-        type.Field("timer", &UnblockLevelManager::timer);
-        type.Field("timerText", &UnblockLevelManager::timerText);
-        type.Field("board", &UnblockLevelManager::board);
-        type.Field("recipeItemTemplate", &UnblockLevelManager::recipeItemTemplate);
-        type.Field("firstVisitLevels", &UnblockLevelManager::firstVisitLevels);
-        type.Operation("OnBoardSolved", &UnblockLevelManager::OnBoardSolved);
-        type.Lookup("Canvas");
-        type.Lookup("Canvas/BG/AnimationHolder/SparksArrival");
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -18,7 +18,7 @@ void AnimationSystem::Remove(Animator& animator) {
 }
 
 void AnimationSystem::Animate() {
-    auto seconds = static_cast<float>(Engine::Current().clock.DeltaTime());
+    auto seconds = static_cast<float>(engine.clock.DeltaTime());
     // Animators switched on during the pass start with the next frame.
     size_t count = animators.size();
     for (size_t i = 0; i < count; ++i)

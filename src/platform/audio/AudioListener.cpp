@@ -6,11 +6,11 @@
 namespace platform {
 
 bool AudioListener::pause() {
-    return Engine::Current().System<AudioSystem>().paused();
+    return Engine::Current().audio().paused();
 }
 
 void AudioListener::SetPause(bool on) {
-    Engine::Current().System<AudioSystem>().SetPaused(on);
+    Engine::Current().audio().SetPaused(on);
 }
 
 } // namespace platform

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem() : output(std::make_unique<SilentAudioBackend>()) {}
+AudioSystem::AudioSystem(Engine& engine)
+    : engine(engine), output(std::make_unique<SilentAudioBackend>()) {}
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     output = std::move(backend);
@@ -28,9 +29,8 @@ std::vector<AudioSource*> AudioSystem::PlayingSources() const {
     return playing;
 }
 
-void AudioSystem::BeginFrame() {
-    // Sound runs in real time: slowing the game down does not slow its music.
-    output->Advance(Engine::Current().clock.UnscaledDeltaTime());
+void AudioSystem::Advance() {
+    output->Advance(engine.clock.UnscaledDeltaTime());
 }
 
 void AudioSystem::Add(AudioSource& source) {

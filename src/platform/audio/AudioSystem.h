@@ -1,7 +1,6 @@
 // The engine's sound: the backend, the enabled sources and the switch that holds them all.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/audio/AudioBackend.h"
 
 #include <memory>
@@ -10,10 +9,11 @@
 namespace platform {
 
 class AudioSource;
+class Engine;
 
-class AudioSystem : public EngineSystem {
+class AudioSystem {
 public:
-    AudioSystem();
+    explicit AudioSystem(Engine& engine);
 
     // Chosen at start-up, before any source plays; the silent backend until then.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
@@ -26,13 +26,15 @@ public:
     // The enabled sources that are playing, in the order they were enabled.
     std::vector<AudioSource*> PlayingSources() const;
 
-    void BeginFrame() override;
+    // Sound runs in real time: slowing the game down does not slow its music.
+    void Advance();
 
 private:
     friend class AudioSource;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
 
+    Engine& engine;
     std::unique_ptr<AudioBackend> output;
     std::vector<AudioSource*> sources;
     bool listenerPaused = false;

@@ -3,8 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/audio/AudioClipReader.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/particles/ParticleSimulation.h"
 #include "platform/particles/ParticleSystem.h"
 
 #include <fstream>
@@ -37,10 +35,6 @@ void RegisterAudioTypes(Engine& engine) {
     engine.types.Register<ParticleSystem>("ParticleSystem");
     engine.resources.AddLoader(".wav", ClipLoader(engine, &AudioClipReader::Wav));
     engine.resources.AddLoader(".ogg", ClipLoader(engine, &AudioClipReader::OggVorbis));
-    // Made now, after the animation system, so particles leave from where animators have just
-    // moved their emitters, in the same order on every run.
-    engine.System<AudioSystem>();
-    engine.System<ParticleSimulation>();
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ObjectTreeLoader.h"
+#include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
 
 #include <filesystem>

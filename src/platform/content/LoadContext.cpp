@@ -2,7 +2,13 @@
 
 #include "platform/Engine.h"
 
+#include <yaml-cpp/yaml.h>
+
 namespace platform {
+
+int LoadContext::Line(const YAML::Node& node) {
+    return node.Mark().line + 1;
+}
 
 void LoadContext::ResolveDeferred() {
     // Resolving may not add more; a plain loop suffices.

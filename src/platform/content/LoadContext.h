@@ -4,12 +4,15 @@
 #include "platform/content/ContentError.h"
 #include "platform/objects/GameObject.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Content nodes are known by name only outside the loading code.
+namespace YAML {
+class Node;
+}
 
 namespace platform {
 
@@ -19,7 +22,7 @@ class LoadContext {
 public:
     explicit LoadContext(std::string file) : file(std::move(file)) {}
 
-    static int Line(const YAML::Node& node) { return node.Mark().line + 1; }
+    static int Line(const YAML::Node& node);
 
     // Object references resolve once the whole tree of the file is built.
     void Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }

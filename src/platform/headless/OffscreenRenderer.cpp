@@ -17,16 +17,15 @@ std::unique_ptr<SdlRenderer> OffscreenRenderer::Create(int width, int height, st
     return std::make_unique<SdlRenderer>(std::move(renderer), std::move(target), std::move(fonts));
 }
 
-bool OffscreenRenderer::AttachIfNone(int width, int height) {
-    RenderSystem& system = RenderSystem::Get();
-    if (system.backend()) return true;
+bool OffscreenRenderer::AttachIfNone(RenderSystem& rendering, int width, int height) {
+    if (rendering.backend()) return true;
     std::string error;
     auto backend = Create(width, height, error);
     if (!backend) {
         Log::Error("Cannot draw offscreen: " + error);
         return false;
     }
-    system.SetBackend(std::move(backend));
+    rendering.SetBackend(std::move(backend));
     return true;
 }
 

@@ -10,15 +10,17 @@
 
 namespace platform {
 
+class RenderSystem;
+
 class OffscreenRenderer {
 public:
     // A backend drawing frames of that size; null with the reason.
     static std::unique_ptr<SdlRenderer>
     Create(int width, int height, std::string& error,
            TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
-    // Gives the running engine an offscreen backend unless it draws somewhere already; false,
-    // with an error logged, when none can be made.
-    static bool AttachIfNone(int width, int height);
+    // Gives the engine an offscreen backend unless it draws somewhere already; false, with an
+    // error logged, when none can be made.
+    static bool AttachIfNone(RenderSystem& rendering, int width, int height);
 };
 
 } // namespace platform

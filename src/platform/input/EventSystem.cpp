@@ -1,20 +1,26 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
 
 EventSystem* EventSystem::current() {
-    auto& systems = EnabledList<EventSystem>::Of().items();
+    auto& systems = Engine::Current().eventSystems().items();
     return systems.empty() ? nullptr : systems.back();
 }
 
 void EventSystem::OnEnable() {
-    EnabledList<EventSystem>::Of().Add(*this);
+    Engine::Current().eventSystems().Add(*this);
 }
 
 void EventSystem::OnDisable() {
-    EnabledList<EventSystem>::Of().Remove(*this);
+    Engine::Current().eventSystems().Remove(*this);
+}
+
+void EventSystem::Describe(TypeInfo& type) {
+    type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace platform

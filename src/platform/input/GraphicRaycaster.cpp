@@ -1,5 +1,6 @@
 #include "platform/input/GraphicRaycaster.h"
 
+#include "platform/Engine.h"
 #include "platform/math/VectorMath.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/DrawOrder.h"
@@ -59,7 +60,7 @@ void GraphicRaycaster::Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
     Vec3 world = CameraView::Main().ScreenToWorld(screenPoint);
     std::vector<RaycastResult> hits;
-    for (GraphicRaycaster* raycaster : EnabledList<GraphicRaycaster>::Of().items())
+    for (GraphicRaycaster* raycaster : Engine::Current().raycasters().items())
         raycaster->Raycast(world, hits);
     if (hits.size() < 2) return hits;
     std::vector<std::pair<DrawOrder::Key, RaycastResult>> ordered;
@@ -74,11 +75,11 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
 }
 
 void GraphicRaycaster::OnEnable() {
-    EnabledList<GraphicRaycaster>::Of().Add(*this);
+    Engine::Current().raycasters().Add(*this);
 }
 
 void GraphicRaycaster::OnDisable() {
-    EnabledList<GraphicRaycaster>::Of().Remove(*this);
+    Engine::Current().raycasters().Remove(*this);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/Engine.h"
 #include "platform/input/InputSystem.h"
 
 #include <stdexcept>
@@ -10,7 +11,7 @@ namespace platform {
 namespace {
 
 const InputSystem::PointerState& Pointer() {
-    return InputSystem::Get().pointer();
+    return Engine::Current().input().pointer();
 }
 
 } // namespace
@@ -51,7 +52,7 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetButtonDown(std::string_view button) {
-    return button == "Cancel" && InputSystem::Get().backPressed();
+    return button == "Cancel" && Engine::Current().input().backPressed();
 }
 
 } // namespace platform

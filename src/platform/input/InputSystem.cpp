@@ -1,14 +1,8 @@
 #include "platform/input/InputSystem.h"
 
-#include "platform/Engine.h"
-
 #include <utility>
 
 namespace platform {
-
-InputSystem& InputSystem::Get() {
-    return Engine::Current().System<InputSystem>();
-}
 
 void InputSystem::PointerDown(Vec2 screen) {
     queued.push_back({Kind::Down, screen});
@@ -26,7 +20,7 @@ void InputSystem::PressBack() {
     backQueued = true;
 }
 
-void InputSystem::BeginFrame() {
+void InputSystem::TakeEvents() {
     back = std::exchange(backQueued, false);
     taken.clear();
     state.wentDown = state.wentUp = false;
@@ -50,7 +44,7 @@ void InputSystem::BeginFrame() {
     state.delta = state.position - start;
 }
 
-void InputSystem::DeliverInput() {
+void InputSystem::DeliverPointerEvents() {
     for (const Event& event : taken) {
         if (event.kind == Kind::Down)
             dispatcher.Press(event.position);

@@ -4,7 +4,6 @@
 // press and its release never share a frame and polling sees both.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/input/PointerDispatcher.h"
 #include "platform/math/Vec2.h"
 
@@ -13,7 +12,7 @@
 
 namespace platform {
 
-class InputSystem : public EngineSystem {
+class InputSystem {
 public:
     struct PointerState {
         bool wentDown = false;
@@ -24,8 +23,6 @@ public:
         Vec2 delta;
     };
 
-    static InputSystem& Get();
-
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);
     void PointerUp(Vec2 screen);
@@ -34,8 +31,9 @@ public:
     const PointerState& pointer() const { return state; }
     bool backPressed() const { return back; }
 
-    void BeginFrame() override;
-    void DeliverInput() override;
+    // The events of the frame that begins; then, after the fixed steps, to their handlers.
+    void TakeEvents();
+    void DeliverPointerEvents();
 
 private:
     enum class Kind { Down, Move, Up };

@@ -6,6 +6,8 @@
 namespace platform {
 
 class Object;
+// Each described class names it in its Describe; the definition is for the .cpp that describes.
+class TypeInfo;
 
 // Shared by an object and the references to it; cleared when the object goes away.
 struct ObjectHandle {

@@ -7,7 +7,7 @@
 namespace platform {
 
 void ParticleSimulation::Animate() {
-    auto seconds = static_cast<float>(Engine::Current().clock.DeltaTime());
+    auto seconds = static_cast<float>(engine.clock.DeltaTime());
     for (ParticleSystem* system : enabled)
         Guarded(system, "Particles", [&] { system->Simulate(seconds); });
 }

@@ -1,17 +1,18 @@
 // Moves every enabled particle system on by the frame's game time, in the animation pass.
 #pragma once
 
-#include "platform/EngineSystem.h"
-
 #include <vector>
 
 namespace platform {
 
+class Engine;
 class ParticleSystem;
 
-class ParticleSimulation : public EngineSystem {
+class ParticleSimulation {
 public:
-    void Animate() override;
+    explicit ParticleSimulation(Engine& engine) : engine(engine) {}
+
+    void Animate();
     // The enabled systems, in the order they were enabled, for drawing.
     const std::vector<ParticleSystem*>& emitters() const { return enabled; }
 
@@ -20,6 +21,7 @@ private:
     void Add(ParticleSystem& system);
     void Remove(ParticleSystem& system);
 
+    Engine& engine;
     std::vector<ParticleSystem*> enabled;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -31,17 +32,22 @@ Collider2D::Frame Collider2D::WorldFrame() const {
 
 void Collider2D::OnEnable() {
     FindBody();
-    Engine::Current().System<Physics2D>().Add(*this);
+    Engine::Current().physics().Add(*this);
 }
 
 // Contacts of a collider switched off end with end events at the next fixed step.
 void Collider2D::OnDisable() {
-    Engine::Current().System<Physics2D>().Remove(*this);
+    Engine::Current().physics().Remove(*this);
 }
 
 // A destroyed collider cannot wait for the next step: its contacts end now.
 void Collider2D::OnDestroy() {
-    Engine::Current().System<Physics2D>().EndContactsOf(*this);
+    Engine::Current().physics().EndContactsOf(*this);
+}
+
+void Collider2D::Describe(TypeInfo& type) {
+    type.Field("isTrigger", &Collider2D::isTrigger);
+    type.Field("offset", &Collider2D::offset);
 }
 
 } // namespace platform

@@ -230,14 +230,13 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point) {
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point) {
     std::vector<Collider2D*> found;
-    for (const RaycastHit2D& hit : Engine::Current().System<Physics2D>().Hits(point, {}, 0))
+    for (const RaycastHit2D& hit : Engine::Current().physics().Hits(point, {}, 0))
         found.push_back(hit.collider);
     return found;
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance) {
-    std::vector<RaycastHit2D> hits =
-        Engine::Current().System<Physics2D>().Hits(origin, direction, distance);
+    std::vector<RaycastHit2D> hits = Engine::Current().physics().Hits(origin, direction, distance);
     return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 

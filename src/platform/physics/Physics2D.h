@@ -2,7 +2,6 @@
 // begin and end to the behaviours of both objects; answers point and ray queries top-most first.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/math/Vec2.h"
 #include "platform/objects/Ref.h"
 #include "platform/physics/RaycastHit2D.h"
@@ -18,7 +17,7 @@ namespace platform {
 class Collider2D;
 class Rigidbody2D;
 
-class Physics2D : public EngineSystem {
+class Physics2D {
 public:
     // The top-most collider at the point (the one drawn on top), or none.
     static Collider2D* OverlapPoint(Vec2 point);
@@ -29,7 +28,8 @@ public:
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity());
 
-    void FixedStep() override;
+    // Contacts begun and ended since the last step, reported to both objects.
+    void FixedStep();
 
 private:
     friend class Collider2D;

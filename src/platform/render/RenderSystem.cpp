@@ -216,21 +216,19 @@ private:
 
 } // namespace
 
-RenderSystem& RenderSystem::Get() {
-    return Engine::Current().System<RenderSystem>();
-}
-
 void RenderSystem::SetBackend(std::unique_ptr<RenderBackend> backend) {
     output = std::move(backend);
     drawn = false;
-    BeginFrame();
-    RectLayout::RequestPass();
+    TakeOutputSize();
+    engine.layout().Request();
 }
 
-void RenderSystem::BeginFrame() {
-    if (output && (output->width() != Screen::width() || output->height() != Screen::height())) {
-        Screen::SetSize(output->width(), output->height());
-        RectLayout::RequestPass();
+void RenderSystem::TakeOutputSize() {
+    Screen& screen = engine.screen();
+    if (output &&
+        (output->width() != screen.pixelWidth() || output->height() != screen.pixelHeight())) {
+        screen.Resize(output->width(), output->height());
+        engine.layout().Request();
     }
 }
 
@@ -241,18 +239,19 @@ void RenderSystem::Render() {
     drawn = true;
 }
 
-void RenderSystem::Build(DrawList& list) {
-    list.width = Screen::width();
-    list.height = Screen::height();
+void RenderSystem::Build(DrawList& list) const {
+    const Screen& screen = engine.screen();
+    list.width = screen.pixelWidth();
+    list.height = screen.pixelHeight();
     list.calls.clear();
     list.vertices.clear();
-    Rect shown = Screen::Viewport();
+    Rect shown = screen.viewport();
     list.viewport = {static_cast<int>(std::lround(shown.min.x)),
                      static_cast<int>(std::lround(list.height - shown.max.y)),
                      static_cast<int>(std::lround(shown.width())),
                      static_cast<int>(std::lround(shown.height()))};
     Builder builder(list);
-    SceneManager& scenes = Engine::Current().scenes;
+    SceneManager& scenes = engine.scenes;
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.Survivors()})
         for (size_t i = 0; i < scene->roots().size(); ++i)
             builder.Visit(*scene->roots()[i], {}, {0, false, list.viewport});

@@ -5,7 +5,6 @@
 // below it. Without a backend nothing is drawn.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderBackend.h"
 
@@ -13,9 +12,11 @@
 
 namespace platform {
 
-class RenderSystem : public EngineSystem {
+class Engine;
+
+class RenderSystem {
 public:
-    static RenderSystem& Get();
+    explicit RenderSystem(Engine& engine) : engine(engine) {}
 
     // The screen takes on the backend's size at once; null draws nothing.
     void SetBackend(std::unique_ptr<RenderBackend> backend);
@@ -24,12 +25,14 @@ public:
     bool hasFrame() const { return drawn; }
 
     // The draw calls of every loaded scene for an output of the screen's size.
-    static void Build(DrawList& list);
+    void Build(DrawList& list) const;
 
-    void BeginFrame() override;
-    void Render() override;
+    // The screen takes on the size of the output, which a window may have changed.
+    void TakeOutputSize();
+    void Render();
 
 private:
+    Engine& engine;
     std::unique_ptr<RenderBackend> output;
     DrawList list;
     bool drawn = false;

@@ -6,9 +6,9 @@
 namespace platform {
 
 bool SaveScreenshot(const std::string& file) {
-    RenderSystem* system = Engine::Current().GetSystem<RenderSystem>();
+    const RenderSystem& rendering = Engine::Current().rendering();
     std::string error = "no frame has been drawn";
-    if (system && system->hasFrame() && system->backend()->SavePng(file, error)) return true;
+    if (rendering.hasFrame() && rendering.backend()->SavePng(file, error)) return true;
     Log::Error("Cannot save the screenshot " + file + ": " + error);
     return false;
 }

@@ -57,7 +57,7 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
         for (int i = 0; i < count && !engine.application.quitRequested; ++i)
             frame();
     };
-    InputSystem& input = InputSystem::Get();
+    InputSystem& input = engine.input();
     switch (command.kind) {
     case Kind::Wait:
         frames(FramesOf(command.seconds));
@@ -108,7 +108,7 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
     case Kind::ExpectLog:
         return ExpectLog(command);
     case Kind::DumpTree:
-        RectLayout::ApplyAll();
+        engine.layout().LayOutScenes();
         if (hooks.dumpTree) hooks.dumpTree();
         return passed;
     }
@@ -117,7 +117,7 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
 
 std::optional<Vec2> ScriptRunner::ScreenPoint(const ScriptCommand::Target& target) const {
     if (target.point) {
-        Rect viewport = Screen::Viewport();
+        Rect viewport = engine.screen().viewport();
         Vec2 fraction{target.point->x / Script::referenceCanvas.x,
                       target.point->y / Script::referenceCanvas.y};
         return viewport.min + Vec2{fraction.x * viewport.width(), fraction.y * viewport.height()};
@@ -126,7 +126,7 @@ std::optional<Vec2> ScriptRunner::ScreenPoint(const ScriptCommand::Target& targe
     if (!object) return std::nullopt;
     // Rectangles are placed during a frame; after a scene load they wait for the next one, and
     // the script looks before it (dump-tree does the same).
-    RectLayout::ApplyAll();
+    engine.layout().LayOutScenes();
     Vec3 world = object->position();
     if (object->rect()) {
         Rect bounds = RectLayout::WorldRect(*object);

@@ -17,7 +17,7 @@ Vec2 SdlInput::ToScreen(float fractionX, float fractionY) const {
     return {fractionX * pixels.x, (1 - fractionY) * pixels.y};
 }
 
-void SdlInput::Handle(const SDL_Event& event) {
+void SdlInput::Handle(const SDL_Event& event, InputSystem& input) {
     switch (event.type) {
     case SDL_QUIT:
         Application::Quit();
@@ -25,29 +25,28 @@ void SdlInput::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
         if (event.key.repeat) break;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-            InputSystem::Get().PressBack();
+            input.PressBack();
         break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        HandleMouse(event);
+        HandleMouse(event, input);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        HandleFinger(event);
+        HandleFinger(event, input);
         break;
     default:
         break;
     }
 }
 
-void SdlInput::HandleMouse(const SDL_Event& event) {
+void SdlInput::HandleMouse(const SDL_Event& event, InputSystem& input) {
     // Touches arrive as fingers too; their copies as mouse events would press twice.
     bool moved = event.type == SDL_MOUSEMOTION;
     Uint32 device = moved ? event.motion.which : event.button.which;
     if (device == SDL_TOUCH_MOUSEID || holder == Holder::Finger) return;
-    InputSystem& input = InputSystem::Get();
     if (moved) {
         input.PointerMove(ToScreen(event.motion.x / window.x, event.motion.y / window.y));
         return;
@@ -63,10 +62,9 @@ void SdlInput::HandleMouse(const SDL_Event& event) {
     }
 }
 
-void SdlInput::HandleFinger(const SDL_Event& event) {
+void SdlInput::HandleFinger(const SDL_Event& event, InputSystem& input) {
     const SDL_TouchFingerEvent& touched = event.tfinger;
     bool ours = holder == Holder::Finger && touched.touchId == touch && touched.fingerId == finger;
-    InputSystem& input = InputSystem::Get();
     Vec2 at = ToScreen(touched.x, touched.y);
     if (event.type == SDL_FINGERDOWN) {
         if (holder != Holder::None) return;

@@ -8,11 +8,13 @@
 
 namespace platform {
 
+class InputSystem;
+
 class SdlInput {
 public:
     // SDL gives the mouse in window coordinates, which are not pixels on a high-DPI screen.
     void SetSizes(Vec2 windowSize, Vec2 pixelSize);
-    void Handle(const SDL_Event& event);
+    void Handle(const SDL_Event& event, InputSystem& input);
 
 private:
     enum class Holder { None, Mouse, Finger };
@@ -20,8 +22,8 @@ private:
     // Screen pixels from the bottom-left corner, from a point of the window given as a
     // fraction of its size.
     Vec2 ToScreen(float fractionX, float fractionY) const;
-    void HandleMouse(const SDL_Event& event);
-    void HandleFinger(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event, InputSystem& input);
+    void HandleFinger(const SDL_Event& event, InputSystem& input);
 
     Vec2 window{1, 1};
     Vec2 pixels{1, 1};

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/PictureRasteriser.h"
+#include "platform/sdl/TriangleSplitter.h"
 #include "platform/ui/Picture.h"
 
 #include <SDL_image.h>
@@ -46,6 +47,9 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     *static_cast<Uint32*>(pixel->pixels) = 0xffffffff;
     white = Upload(pixel, SDL_ScaleModeNearest);
+    SDL_RendererInfo info;
+    software = SDL_GetRendererInfo(this->renderer.get(), &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
@@ -119,8 +123,17 @@ void SdlRenderer::Draw(const DrawList& list) {
                                  Channel(vertex.color.b), Channel(vertex.color.a)},
                                 {vertex.uv.x, vertex.uv.y}});
         }
-        SDL_RenderGeometry(out, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           nullptr, 0);
+        const std::vector<SDL_Vertex>* drawn = &vertices;
+        if (software) {
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            pieces.clear();
+            TriangleSplitter::Split(vertices, w, h, pieces);
+            drawn = &pieces;
+        }
+        SDL_RenderGeometry(out, texture, drawn->data(), static_cast<int>(drawn->size()), nullptr,
+                           0);
     }
     cache.EndFrame();
     if (frame) {

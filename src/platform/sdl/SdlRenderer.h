@@ -54,6 +54,9 @@ private:
     TexturePtr white;
     std::set<std::string> broken;
     std::vector<SDL_Vertex> vertices;
+    // SDL's software renderer gets large triangles in pieces it can fill.
+    bool software = false;
+    std::vector<SDL_Vertex> pieces;
 };
 
 } // namespace platform

@@ -31,7 +31,7 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::PumpEvents() {
+void SdlWindow::PumpEvents(InputSystem& input) {
     UpdateSizes();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -40,7 +40,7 @@ void SdlWindow::PumpEvents() {
         else if (event.type == SDL_WINDOWEVENT)
             UpdateSizes();
         else
-            input.Handle(event);
+            events.Handle(event, input);
     }
 }
 
@@ -67,7 +67,7 @@ Vec2 SdlWindow::PixelSize() const {
 
 void SdlWindow::UpdateSizes() {
     Vec2 pixels = PixelSize();
-    input.SetSizes(WindowSize(), pixels);
+    events.SetSizes(WindowSize(), pixels);
     Screen::SetSize(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
 }
 

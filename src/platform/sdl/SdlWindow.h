@@ -31,7 +31,7 @@ public:
 
     // Once before each frame: the events since the last become input, and the screen takes
     // the window's current size in pixels.
-    void PumpEvents();
+    void PumpEvents(InputSystem& input);
     void ToggleFullscreen();
     bool fullscreen() const;
     // In SDL's window coordinates, and in pixels of the drawable area.
@@ -43,7 +43,7 @@ private:
     void UpdateSizes();
 
     SDL_Window* handle;
-    SdlInput input;
+    SdlInput events;
 };
 
 } // namespace platform

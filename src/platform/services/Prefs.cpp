@@ -232,10 +232,14 @@ void Prefs::Load() {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
+    return FindInt(key).value_or(defaultValue);
+}
+
+std::optional<int> Prefs::FindInt(std::string_view key) const {
     const auto it = values.find(key);
-    if (it == values.end()) return defaultValue;
+    if (it == values.end()) return std::nullopt;
     const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    return value ? std::optional<int>(*value) : std::nullopt;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,6 +25,8 @@ public:
 
     // A key stored as the other type reads as missing.
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // The int under the key, or nothing when the key is missing or holds a string.
+    std::optional<int> FindInt(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     void SetInt(std::string_view key, int value);
     void SetString(std::string_view key, std::string_view value);

@@ -1,11 +1,13 @@
 #include "platform/ui/Camera.h"
 
+#include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
 
 Camera* Camera::main() {
-    auto& cameras = EnabledList<Camera>::Of().items();
+    auto& cameras = Engine::Current().cameras().items();
     return cameras.empty() ? nullptr : cameras.front();
 }
 
@@ -14,11 +16,15 @@ CameraView Camera::view() const {
 }
 
 void Camera::OnEnable() {
-    EnabledList<Camera>::Of().Add(*this);
+    Engine::Current().cameras().Add(*this);
 }
 
 void Camera::OnDisable() {
-    EnabledList<Camera>::Of().Remove(*this);
+    Engine::Current().cameras().Remove(*this);
+}
+
+void Camera::Describe(TypeInfo& type) {
+    type.Field("orthographicSize", &Camera::orthographicSize);
 }
 
 } // namespace platform

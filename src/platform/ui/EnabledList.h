@@ -1,9 +1,6 @@
-// The enabled components of one type, in the order they were enabled; an engine system, so
-// each engine has its own.
+// The enabled components of one type, in the order they were enabled; the engine keeps one for
+// each type that needs it.
 #pragma once
-
-#include "platform/Engine.h"
-#include "platform/EngineSystem.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,10 +8,8 @@
 namespace platform {
 
 template <class T>
-class EnabledList : public EngineSystem {
+class EnabledList {
 public:
-    static EnabledList& Of() { return Engine::Current().System<EnabledList<T>>(); }
-
     void Add(T& item) {
         if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
     }

@@ -25,15 +25,8 @@ public:
     float fillAmount() const { return std::clamp(fill, 0.0f, 1.0f); }
     void SetFillAmount(float value) { fill = std::clamp(value, 0.0f, 1.0f); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<Graphic>();
-        type.Field("picture", &Image::picture);
-        type.Field("preserveAspect", &Image::preserveAspect);
-        type.Field("fillMethod", &Image::fillMethod);
-        type.Field("fillAmount", &Image::fill);
-        type.Operation("SetFillAmount", &Image::SetFillAmount);
-    }
+    using Super = Graphic;
+    static void Describe(TypeInfo& type);
 
 private:
     float fill = 1;

@@ -7,10 +7,10 @@ namespace platform {
 void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
                                     LoadContext& context) {
     value = nullptr;
-    if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
-    if (!node.IsScalar()) ThrowBadValue(node, "a picture path");
-    const std::string& path = node.Scalar();
-    int line = LoadContext::Line(node);
+    std::optional<ContentPath> read = ReadPath(node, "a picture path");
+    if (!read) return;
+    const std::string& path = read->path;
+    int line = read->line;
     std::string error;
     Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
     if (!asset) {

@@ -67,25 +67,21 @@ Rect Place(GameObject& object, RectTransform& rect, const Rect& parentRect, bool
 
 } // namespace
 
-RectLayout& RectLayout::Get() {
-    return Engine::Current().System<RectLayout>();
-}
-
 void RectLayout::RequestPass() {
-    Get().requested = true;
-}
-
-void RectLayout::BeginFrame() {
-    if (requested) ApplyAll();
-}
-
-void RectLayout::AfterUpdates() {
-    ApplyAll();
+    Engine::Current().layout().Request();
 }
 
 void RectLayout::ApplyAll() {
-    Get().requested = false;
-    SceneManager& scenes = Engine::Current().scenes;
+    Engine::Current().layout().LayOutScenes();
+}
+
+void RectLayout::LayOutIfRequested() {
+    if (requested) LayOutScenes();
+}
+
+void RectLayout::LayOutScenes() {
+    requested = false;
+    SceneManager& scenes = engine.scenes;
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.Survivors()})
         for (size_t i = 0; i < scene->roots().size(); ++i)
             Visit(*scene->roots()[i], {}, false, false, false);

@@ -9,19 +9,21 @@
 // layout group places.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/math/Rect.h"
 #include "platform/objects/GameObject.h"
 
 namespace platform {
 
 class Canvas;
+class Engine;
 
-class RectLayout : public EngineSystem {
+class RectLayout {
 public:
+    explicit RectLayout(Engine& engine) : engine(engine) {}
+
     // Lays out the object and everything below it now, e.g. after changing rectangles in code.
     static void Apply(GameObject& root);
-    // Lays out every loaded scene.
+    // Lays out every loaded scene of the running engine.
     static void ApplyAll();
     // Widgets came alive: lay out before the next frame's input and first-frame calls.
     static void RequestPass();
@@ -55,16 +57,18 @@ public:
     // Size in canvas units, world units per canvas unit, and the world point of its centre.
     static CanvasPlacement PlaceRootCanvas(const Canvas& canvas);
 
-    void BeginFrame() override;
-    void AfterUpdates() override;
+    // Lays out every loaded scene; only when a pass was asked for since the last one.
+    void LayOutScenes();
+    void LayOutIfRequested();
+    void Request() { requested = true; }
 
 private:
-    static RectLayout& Get();
     static Rect ParentRect(const GameObject& object);
     // Returns the reach of the object and all below it, in its parent's units.
     static Rect Visit(GameObject& object, const Rect& parentRect, bool inParentRect,
                       bool insideCanvas, bool driven);
 
+    Engine& engine;
     bool requested = true;
 };
 

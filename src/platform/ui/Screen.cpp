@@ -6,27 +6,30 @@
 
 namespace platform {
 
-Screen& Screen::Get() {
-    return Engine::Current().System<Screen>();
-}
-
 int Screen::width() {
-    return Get().pixelWidth;
+    return Engine::Current().screen().pixelWidth();
 }
 
 int Screen::height() {
-    return Get().pixelHeight;
+    return Engine::Current().screen().pixelHeight();
 }
 
 void Screen::SetSize(int width, int height) {
-    Screen& screen = Get();
-    screen.pixelWidth = std::max(width, 1);
-    screen.pixelHeight = std::max(height, 1);
+    Engine::Current().screen().Resize(width, height);
 }
 
 Rect Screen::Viewport() {
-    auto w = static_cast<float>(width());
-    auto h = static_cast<float>(height());
+    return Engine::Current().screen().viewport();
+}
+
+void Screen::Resize(int width, int height) {
+    widthInPixels = std::max(width, 1);
+    heightInPixels = std::max(height, 1);
+}
+
+Rect Screen::viewport() const {
+    auto w = static_cast<float>(widthInPixels);
+    auto h = static_cast<float>(heightInPixels);
     Vec2 size = w / h > aspect ? Vec2{h * aspect, h} : Vec2{w, w / aspect};
     Vec2 corner = (Vec2{w, h} - size) * 0.5f;
     return {corner, corner + size};

@@ -1,27 +1,30 @@
 // The screen in pixels and the 16:9 area of it that shows the game, with bars around it.
 #pragma once
 
-#include "platform/EngineSystem.h"
 #include "platform/math/Rect.h"
 
 namespace platform {
 
-class Screen : public EngineSystem {
+class Screen {
 public:
     static constexpr float aspect = 16.0f / 9.0f;
 
-    // Headless runs keep the reference size; a window reports its own.
+    // The running engine's screen. Headless runs keep the reference size; a window reports
+    // its own.
     static int width();
     static int height();
     static void SetSize(int width, int height);
     // The area the game is drawn in, in pixels from the bottom-left corner of the screen.
     static Rect Viewport();
 
-private:
-    static Screen& Get();
+    int pixelWidth() const { return widthInPixels; }
+    int pixelHeight() const { return heightInPixels; }
+    void Resize(int width, int height);
+    Rect viewport() const;
 
-    int pixelWidth = 1920;
-    int pixelHeight = 1080;
+private:
+    int widthInPixels = 1920;
+    int heightInPixels = 1080;
 };
 
 } // namespace platform

@@ -6,14 +6,11 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/EnabledList.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureLoader.h"
 #include "platform/ui/RaycastTarget.h"
-#include "platform/ui/RectLayout.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -34,10 +31,6 @@ void RegisterUiTypes(Engine& engine) {
     engine.types.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     engine.resources.AddLoader(".svg", PictureLoader::Load);
     engine.resources.AddLoader(".png", PictureLoader::Load);
-    // Made with the engine rather than on first use, never in the middle of a frame.
-    engine.System<RectLayout>();
-    engine.System<Screen>();
-    engine.System<EnabledList<Camera>>();
     RegisterInputTypes(engine);
 }
 

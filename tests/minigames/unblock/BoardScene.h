@@ -3,8 +3,8 @@
 // event. Canvas units are screen pixels.
 #pragma once
 
-#include "app/GameTypes.h"
 #include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/UnblockBoard.h"
 
@@ -164,15 +164,15 @@ public:
     }
 
     void Press(platform::Vec2 onBoard) {
-        platform::InputSystem::Get().PointerDown(Screen(onBoard));
+        engine->input().PointerDown(Screen(onBoard));
         engine.Step();
     }
     void MoveTo(platform::Vec2 onBoard) {
-        platform::InputSystem::Get().PointerMove(Screen(onBoard));
+        engine->input().PointerMove(Screen(onBoard));
         engine.Step();
     }
     void Release(platform::Vec2 onBoard) {
-        platform::InputSystem::Get().PointerUp(Screen(onBoard));
+        engine->input().PointerUp(Screen(onBoard));
         engine.Step();
     }
     // Presses at the block's centre, moves a little along the first step to start the drag (the

@@ -18,7 +18,8 @@ namespace {
 
 // 1.5 s of a quiet tone at 8000 Hz, mono, made by the reference Vorbis encoder.
 std::string ToneOgg() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "Tone.ogg", std::ios::binary);
+    std::ifstream in(std::filesystem::path(MOONBREW_TEST_DIR) / "platform/audio/Tone.ogg",
+                     std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -114,7 +115,7 @@ objects:
         EXPECT_FALSE(source->isPlaying()) << path;
     }
     EXPECT_TRUE(engine.Logged("Sounds/Missing"));
-    EXPECT_TRUE(engine->System<platform::AudioSystem>().PlayingSources().empty());
+    EXPECT_TRUE(engine->audio().PlayingSources().empty());
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
         source->clip = &clip;
         return *source;
     }
-    std::vector<AudioSource*> Playing() { return engine->System<AudioSystem>().PlayingSources(); }
+    std::vector<AudioSource*> Playing() { return engine->audio().PlayingSources(); }
 
     TestEngine engine;
     AudioClip clip;
@@ -189,7 +189,7 @@ public:
 TEST_F(AudioSources, TheBackendHearsTheClampedVolumeAndSilenceWhenMuted) {
     auto backend = std::make_unique<HeardBackend>();
     HeardBackend& heard = *backend;
-    engine->System<AudioSystem>().SetBackend(std::move(backend));
+    engine->audio().SetBackend(std::move(backend));
     AudioSource& source = Source("Music");
     source.Play();
     struct Case {

@@ -217,7 +217,7 @@ TEST_F(Pointer, PressOnAButtonSelectsIt) {
 
 TEST(Polling, PressAndReleaseFedTogetherShowInSuccessiveFrames) {
     TestEngine engine;
-    InputSystem& input = InputSystem::Get();
+    InputSystem& input = engine->input();
     input.PointerDown({10, 20});
     input.PointerMove({15, 20});
     input.PointerUp({15, 25});
@@ -254,7 +254,7 @@ TEST(Polling, PressAndReleaseFedTogetherShowInSuccessiveFrames) {
 
 TEST(Polling, AHeldPointerThatMovesIsAMovedTouch) {
     TestEngine engine;
-    InputSystem& input = InputSystem::Get();
+    InputSystem& input = engine->input();
     input.PointerDown({10, 20});
     engine.Step();
     engine.Step();

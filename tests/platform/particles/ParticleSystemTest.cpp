@@ -266,7 +266,7 @@ TEST_F(Particles, DirectionsComeFromTheEnginesSeededRandom) {
         TestEngine engine;
         GameObject::Create("Sparkles")->AddComponent<ParticleSystem>();
         engine.Step(Frames(0.5));
-        auto& system = *engine->System<platform::ParticleSimulation>().emitters().front();
+        auto& system = *engine->particles().emitters().front();
         std::vector<platform::Vec3> positions;
         for (auto& particle : system.particles()) {
             EXPECT_NEAR(particle.velocity.Length(), system.startSpeed, 1e-4);

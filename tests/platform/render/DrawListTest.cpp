@@ -33,7 +33,7 @@ protected:
         change();
         engine.Step();
         DrawList list;
-        RenderSystem::Build(list);
+        engine->rendering().Build(list);
         return list;
     }
 

@@ -208,35 +208,16 @@ objects:
 }
 
 // A window's renderer, accelerated where the machine has one, draws what the software one does.
-// SDL's offscreen video driver gives a window without a display.
 TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the GL drivers that SDL loads leak, which the leak checker would report";
-#endif
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
-    if (!window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        GTEST_SKIP() << SDL_GetError();
-    }
-    {
-        TestEngine engine;
-        std::string error;
-        auto backend = SdlRenderer::ForWindow(window, error);
-        ASSERT_TRUE(backend) << error;
-        SdlRenderer* renderer = backend.get();
-        RenderSystem::Get().SetBackend(std::move(backend));
-        engine.WriteFile("resources/Pictures/Marked.svg", marked);
-        engine.WriteFile("resources/Pictures/Plain.svg", plain);
-        engine.LoadScene("Layers", layersScene);
-        engine.Step(2);
-        SurfacePtr frame = renderer->ReadFrame(error);
-        ASSERT_TRUE(frame) << error;
-        ExpectLooksLike(*frame, "layers", 48);
-    }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    AcceleratedWindow window(480, 270);
+    if (!window.renderer) GTEST_SKIP() << window.error;
+    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    window.engine.LoadScene("Layers", layersScene);
+    window.engine.Step();
+    auto frame = window.Frame();
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "layers", 48);
 }
 
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in

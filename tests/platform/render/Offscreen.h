@@ -20,11 +20,9 @@ public:
     explicit Offscreen(
         int width = 480, int height = 270,
         platform::TextRasteriser::Fonts fonts = platform::TextRasteriser::InstalledFonts()) {
-        std::string error;
         auto backend = platform::OffscreenRenderer::Create(width, height, error, std::move(fonts));
         if (!backend) ADD_FAILURE() << error;
-        renderer = backend.get();
-        platform::RenderSystem::Get().SetBackend(std::move(backend));
+        Attach(std::move(backend));
     }
 
     // Loads the scene, draws a frame and returns its pixels.
@@ -34,9 +32,9 @@ public:
     }
     platform::SurfacePtr Frame() {
         engine.Step();
-        std::string error;
-        platform::SurfacePtr pixels = renderer->ReadFrame(error);
-        if (!pixels) ADD_FAILURE() << error;
+        std::string reason;
+        platform::SurfacePtr pixels = renderer->ReadFrame(reason);
+        if (!pixels) ADD_FAILURE() << reason;
         return pixels;
     }
 
@@ -46,10 +44,57 @@ public:
 
     TestEngine engine;
     platform::SdlRenderer* renderer = nullptr;
+    std::string error;
+
+protected:
+    Offscreen(std::nullptr_t) {}
+    void Attach(std::unique_ptr<platform::SdlRenderer> backend) {
+        renderer = backend.get();
+        if (backend) engine->rendering().SetBackend(std::move(backend));
+    }
 };
 
-// Every channel of every pixel within the tolerance of the reference.
-inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, int tolerance = 24) {
+// A hidden window of SDL's offscreen video driver: a window without a display.
+class VideoWindow {
+public:
+    VideoWindow(int width, int height) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("test", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    }
+    ~VideoWindow() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+};
+
+// Frames of an accelerated renderer in a window, where the machine has one; `renderer` is null
+// with the reason otherwise. The engine, and with it the renderer, goes before the window.
+class AcceleratedWindow : private VideoWindow, public Offscreen {
+public:
+    AcceleratedWindow(int width, int height) : VideoWindow(width, height), Offscreen(nullptr) {
+#if defined(__SANITIZE_ADDRESS__)
+        error = "the GL drivers that SDL loads leak, which the leak checker would report";
+        return;
+#endif
+        if (!window) {
+            error = SDL_GetError();
+            return;
+        }
+        auto backend = platform::SdlRenderer::ForWindow(window, error);
+        if (backend && !backend->accelerated()) {
+            error = "no accelerated renderer";
+            return;
+        }
+        Attach(std::move(backend));
+    }
+};
+
+// Every channel of every pixel within the tolerance of the reference, but for the given share of
+// pixels (edges that renderers sample differently).
+inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, int tolerance = 24,
+                            double share = 0) {
     namespace fs = std::filesystem;
     fs::path reference = fs::path(MOONBREW_RENDER_REFERENCES) / (name + ".png");
     if (std::getenv("MOONBREW_UPDATE_REFERENCES")) {
@@ -75,7 +120,7 @@ inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, i
             worst = std::max(worst, off);
             different += off > tolerance;
         }
-    if (different > 0) {
+    if (different > share * frame.w * frame.h) {
         fs::path actual = fs::temp_directory_path() / ("moonbrew-" + name + ".png");
         IMG_SavePNG(const_cast<SDL_Surface*>(&frame), actual.c_str());
         ADD_FAILURE() << name << ": " << different << " pixels differ by up to " << worst

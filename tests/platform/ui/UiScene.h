@@ -43,15 +43,15 @@ public:
     }
 
     void Press(platform::Vec2 at) {
-        platform::InputSystem::Get().PointerDown(at);
+        engine->input().PointerDown(at);
         engine.Step();
     }
     void MoveTo(platform::Vec2 at) {
-        platform::InputSystem::Get().PointerMove(at);
+        engine->input().PointerMove(at);
         engine.Step();
     }
     void Release(platform::Vec2 at) {
-        platform::InputSystem::Get().PointerUp(at);
+        engine->input().PointerUp(at);
         engine.Step();
     }
     void Tap(platform::Vec2 at) {

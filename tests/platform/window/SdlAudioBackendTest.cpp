@@ -59,7 +59,7 @@ TEST_F(SdlAudio, AVoiceSoundsOnAChannelUntilStopped) {
 
 TEST_F(SdlAudio, WavAndOggVorbisDecode) {
     ASSERT_TRUE(backend) << error;
-    std::ifstream tone(std::filesystem::path(__FILE__).parent_path() / "../audio/Tone.ogg",
+    std::ifstream tone(std::filesystem::path(MOONBREW_TEST_DIR) / "platform/audio/Tone.ogg",
                        std::ios::binary);
     std::stringstream bytes;
     bytes << tone.rdbuf();

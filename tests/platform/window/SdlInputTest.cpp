@@ -53,9 +53,9 @@ protected:
     std::vector<InputSystem::PointerState> Feed(const std::vector<SDL_Event>& events) {
         std::vector<InputSystem::PointerState> states;
         for (const SDL_Event& event : events) {
-            input.Handle(event);
+            input.Handle(event, engine->input());
             engine.Step();
-            states.push_back(InputSystem::Get().pointer());
+            states.push_back(engine->input().pointer());
         }
         return states;
     }
@@ -126,16 +126,16 @@ TEST_F(SdlInputTest, BackKeysPressCancelOncePerPress) {
         {Key(SDLK_SPACE), false},
     };
     for (const Case& c : cases) {
-        input.Handle(c.key);
+        input.Handle(c.key, engine->input());
         engine.Step();
-        EXPECT_EQ(InputSystem::Get().backPressed(), c.back) << c.key.key.keysym.sym;
+        EXPECT_EQ(engine->input().backPressed(), c.back) << c.key.key.keysym.sym;
     }
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowAsksTheGameToQuit) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    input.Handle(quit);
+    input.Handle(quit, engine->input());
     EXPECT_TRUE(engine->application.quitRequested);
 }
 

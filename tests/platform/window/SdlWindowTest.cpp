@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SdlWindowTest, TellsTheScreenItsPixelSize) {
     ASSERT_TRUE(window) << error;
-    window->PumpEvents();
+    window->PumpEvents(engine->input());
     EXPECT_EQ(Screen::width(), 640);
     EXPECT_EQ(Screen::height(), 360);
 }
@@ -43,16 +43,16 @@ TEST_F(SdlWindowTest, F11SwitchesFullScreenBothWays) {
     f11.type = SDL_KEYDOWN;
     f11.key.keysym.sym = SDLK_F11;
     Push(f11);
-    window->PumpEvents();
+    window->PumpEvents(engine->input());
     EXPECT_TRUE(window->fullscreen());
     // Held down, the key repeats; only a new press switches back.
     f11.key.repeat = 1;
     Push(f11);
-    window->PumpEvents();
+    window->PumpEvents(engine->input());
     EXPECT_TRUE(window->fullscreen());
     f11.key.repeat = 0;
     Push(f11);
-    window->PumpEvents();
+    window->PumpEvents(engine->input());
     EXPECT_FALSE(window->fullscreen());
 }
 
@@ -67,10 +67,10 @@ TEST_F(SdlWindowTest, EventsReachTheGame) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
-    window->PumpEvents();
+    window->PumpEvents(engine->input());
     engine.Step();
-    EXPECT_TRUE(InputSystem::Get().pointer().wentDown);
-    EXPECT_EQ(InputSystem::Get().pointer().position, (Vec2{320, 270}));
+    EXPECT_TRUE(engine->input().pointer().wentDown);
+    EXPECT_EQ(engine->input().pointer().position, (Vec2{320, 270}));
     EXPECT_TRUE(engine->application.quitRequested);
 }
 

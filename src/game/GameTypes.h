@@ -1,4 +1,4 @@
-// Registers every game type that content can name.
+// Registers every game type that content can name: each game folder registers its own.
 #pragma once
 
 namespace platform {

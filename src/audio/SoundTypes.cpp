@@ -1,0 +1,11 @@
+#include "audio/SoundTypes.h"
+
+#include "audio/SoundManager.h"
+#include "audio/SoundSettings.h"
+
+#include "platform/content/TypeRegistry.h"
+
+void RegisterSoundTypes(platform::TypeRegistry& types) {
+    types.Register<SoundManager>("SoundManager");
+    types.Register<SoundSettings>("SoundSettings");
+}

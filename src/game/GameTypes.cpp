@@ -1,0 +1,15 @@
+#include "game/GameTypes.h"
+
+#include "audio/SoundTypes.h"
+#include "brewing/BrewingTypes.h"
+#include "core/CoreTypes.h"
+#include "dragdrop/DragDropTypes.h"
+#include "minigames/unblock/UnblockTypes.h"
+
+void RegisterGameTypes(platform::TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterSoundTypes(types);
+    RegisterBrewingTypes(types);
+    RegisterDragDropTypes(types);
+    RegisterUnblockTypes(types);
+}
