@@ -7,22 +7,21 @@
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
 
-#include <optional>
-
 using namespace MiniGameUnblock;
+
+std::optional<platform::Vec2> BlockTemplateSize(const std::string& name) {
+    auto* found = platform::Resources::Load<platform::Template>(
+        std::string(UnblockBoard::blocksFolder) + name);
+    if (!found) return std::nullopt;
+    platform::RectTransform* rect = found->root().rect();
+    return rect ? rect->sizeDelta : platform::Vec2{};
+}
 
 std::vector<LevelReport> CheckLevels() {
     std::vector<LevelReport> reports;
-    auto templateSize = [](const std::string& name) -> std::optional<platform::Vec2> {
-        auto* found = platform::Resources::Load<platform::Template>(
-            std::string(UnblockBoard::blocksFolder) + name);
-        if (!found) return std::nullopt;
-        platform::RectTransform* rect = found->root().rect();
-        return rect ? rect->sizeDelta : platform::Vec2{};
-    };
     for (UnblockLevelData* level :
          platform::Resources::LoadAll<UnblockLevelData>(UnblockLevelManager::levelsFolder)) {
-        LevelLayout layout(*level, templateSize);
+        LevelLayout layout(*level, BlockTemplateSize);
         LevelReport report{level->resourcePath(), layout.faults, {}};
         if (report.faults.empty()) {
             report.solution = SolveLevel(layout);

@@ -3,6 +3,9 @@
 
 #include "LevelSolver.h"
 
+#include "platform/math/Vec2.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,9 @@ struct LevelReport {
     std::vector<std::string> faults;
     SolverResult solution;
 };
+
+// The size in UI units of the block template of that name, or nothing when there is none.
+std::optional<platform::Vec2> BlockTemplateSize(const std::string& name);
 
 // Each level asset below "MiniGameUnblock/UnblockLevels", in name order. A level with faults is
 // not solved; a level that cannot be solved, or is solved before any drag, gets a fault.
