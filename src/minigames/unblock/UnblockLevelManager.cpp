@@ -74,6 +74,7 @@ void UnblockLevelManager::NextLevel() {
         return;
     }
     StopRoutine(countdown);
+    Log::Info("All unblock boards played");
     for (BlockMovement* block : board->gameObject()->GetComponentsInChildren<BlockMovement>(true))
         block->SetEnabled(false);
     if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
