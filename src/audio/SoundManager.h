@@ -17,7 +17,7 @@ class AudioSource;
 class SoundManager : public platform::Behaviour {
 public:
     // 1 while on. They start on for every run and take the stored choice once a manager or a
-    // sound button starts.
+    // sound button starts. Tests reset them with the game's other statics (GameStatics).
     static inline int musicOn = 1;
     static inline int soundOn = 1;
 

@@ -11,6 +11,8 @@
 
 class PotionRecipe;
 
+// Every static of the game, here and elsewhere, is also reset by the tests' GameStatics::Reset
+// (tests/support/GameStatics.cpp): a new one goes there too, or tests leak it into each other.
 class GlobalVariables : public platform::Behaviour {
 public:
     static inline std::string sceneToLoad;

@@ -33,6 +33,11 @@ constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
 constexpr const char* hidePopUp = "HidePopUp";
 
+// One hide routine per panel, so showing one popup leaves another's closing alone.
+std::string HideRoutine(const platform::GameObject& panel) {
+    return std::string(hidePopUp) + " " + panel.path();
+}
+
 bool OnHomeScreen() {
     return platform::SceneManager::ActiveSceneName() == homeScene;
 }
@@ -141,10 +146,9 @@ void MenuManager::GoToHomeScreen() {
 
 void MenuManager::ShowPopUpMenu(platform::GameObject* menu) {
     GlobalVariables::paused = true;
-    // Also stops a hide of another popup, which then stays on in its closed state.
-    StopRoutine(hidePopUp);
     ButtonClickSound();
     platform::GameObject& panel = SceneLookup::Required(menu, "the popup");
+    StopRoutine(HideRoutine(panel));
     panel.SetActive(true);
     currentPopUpMenu = &SceneLookup::On<Menu>(panel, panel.name());
     currentPopUpMenu->SetIsOpen(true);
@@ -153,7 +157,8 @@ void MenuManager::ShowPopUpMenu(platform::GameObject* menu) {
 void MenuManager::ClosePopUpMenu(platform::GameObject* menu) {
     GlobalVariables::paused = false;
     ButtonClickSound();
-    StartRoutine(hidePopUp, HidePopUp(menu));
+    platform::GameObject& panel = SceneLookup::Required(menu, "the popup");
+    StartRoutine(HideRoutine(panel), HidePopUp(&panel));
 }
 
 platform::Routine MenuManager::HidePopUp(platform::Ref<platform::GameObject> menu) {

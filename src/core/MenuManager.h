@@ -17,6 +17,7 @@ public:
     // Switched off before the first frame; also the popups the back key closes, last first.
     std::vector<platform::Ref<platform::GameObject>> disabledObjects;
     // Home-screen starts in this run; the first comes from the splash and is not uncovered.
+    // Tests reset it with the game's other statics (GameStatics).
     static inline int mainSceneLoadCount = 0;
 
     // Covers the scene; the cover animation's last frame goes on to the loading scene.

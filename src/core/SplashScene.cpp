@@ -1,6 +1,7 @@
 #include "core/SplashScene.h"
 
 #include "core/GamePrefs.h"
+#include "core/SceneChange.h"
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
@@ -18,6 +19,7 @@ platform::Routine SplashScene::Start() {
     }
     progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
     co_await platform::Until(progress);
+    if (!progress->succeeded()) SceneChange::CannotGoOn(sceneToLoad);
 }
 
 void SplashScene::Describe(platform::TypeInfo& type) {

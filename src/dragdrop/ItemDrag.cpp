@@ -50,6 +50,9 @@ void ItemDrag::RecordStart() {
 void ItemDrag::OnBeginDrag(PointerEventData& data) {
     currentEventData = &data;
     if (!isDraggable || itemFinished) return;
+    // Picked up again on its way home: it stays under the finger.
+    CancelInvoke<&ItemDrag::BackToStartPosition>();
+    StopRoutine(moveRoutine);
     isDragging = true;
     if (reparentWhenDragging) {
         Ref<GameObject> canvas = GameObject::FindInScenes("Canvas");
@@ -252,7 +255,8 @@ void ItemDrag::ItemDone() {
         // Finished from code without a target to settle on: it stays, and still reports.
         if (target) {
             gameObject()->SetParent(target->gameObject(), true);
-            StartRoutine(MoveRoutine({0, 0, 0}));
+            StopRoutine(moveRoutine);
+            moveRoutine = StartRoutine(MoveRoutine({0, 0, 0}));
         } else {
             Log::Warning(gameObject()->path() + " has no target to settle on");
         }
@@ -281,8 +285,9 @@ void ItemDrag::BackToStartPosition() {
     }
     // Under a row or column layout the layout places the item.
     if (startPos == notRecorded || gameObject()->GetComponentInParent<LinearLayoutGroup>()) return;
+    StopRoutine(moveRoutine);
     if (gameObject()->activeInHierarchy())
-        StartRoutine(MoveRoutine(startPos));
+        moveRoutine = StartRoutine(MoveRoutine(startPos));
     else
         gameObject()->localPosition = startPos;
 }

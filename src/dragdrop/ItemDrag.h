@@ -113,4 +113,5 @@ private:
 
     platform::ListenerId targetDoneListener = 0;
     platform::RoutineHandle itemDoneRoutine;
+    platform::RoutineHandle moveRoutine;
 };

@@ -39,6 +39,12 @@ void ItemEffect::ExecuteAllEffects() {
 }
 
 void ItemEffect::Play(int index) {
+    if (index >= static_cast<int>(effectClasses.size())) {
+        // The components are attached on creation, which an object never active has not had.
+        Log::Error("ItemEffect on " + gameObject()->path() + ": effect " + std::to_string(index) +
+                   " asked for before the object was ever active; skipped");
+        return;
+    }
     EffectParameters& entry = effects[index];
     if (!entry.effectObject) entry.effectObject = gameObject();
     if (auto* effect = dynamic_cast<IEffectClass*>(effectClasses[index].Get()))

@@ -128,7 +128,8 @@ struct FieldCodec<Ref<T>> {
         std::string path = std::move(read->path);
         int line = read->line;
         if constexpr (std::derived_from<T, Asset>) {
-            Asset* asset = context.LoadAsset(path, line);
+            Asset* asset = context.LoadReferenced(path, line);
+            if (!asset) return;
             T* typed = dynamic_cast<T*>(asset);
             if (!typed)
                 throw ContentError(line, "'" + path + "' is not the asset type this field holds");

@@ -44,4 +44,13 @@ Asset* LoadContext::LoadAsset(const std::string& path, int line) const {
     return asset;
 }
 
+Asset* LoadContext::LoadReferenced(const std::string& path, int line) const {
+    std::string error;
+    if (!Content::IsSafePath(path, error))
+        throw ContentError(line, "bad resource path '" + path + "': " + error);
+    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    if (!asset) Log::Error(file + ":" + std::to_string(line) + ": " + error);
+    return asset;
+}
+
 } // namespace platform

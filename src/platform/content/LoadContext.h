@@ -32,6 +32,10 @@ public:
     // from a root of the file when it starts with a slash.
     GameObject* ResolveObject(std::string_view path, GameObject* holder, int line) const;
     Asset* LoadAsset(const std::string& path, int line) const;
+    // For a field: a resource that is missing or cannot be read is logged, with this file and
+    // line, and gives null, so one damaged sound or clip does not take the whole file with it.
+    // A path that is no plain path below the resources is this file's own fault and throws.
+    Asset* LoadReferenced(const std::string& path, int line) const;
 
     std::string file;
     GameObject* holder = nullptr;

@@ -7,6 +7,7 @@ namespace platform {
 void Image::Describe(TypeInfo& type) {
     type.Field("picture", &Image::picture);
     type.Field("preserveAspect", &Image::preserveAspect);
+    type.Field("cover", &Image::cover);
     type.Field("fillMethod", &Image::fillMethod);
     type.Field("fillAmount", &Image::fill);
     type.Operation("SetFillAmount", &Image::SetFillAmount);

@@ -1,4 +1,6 @@
-// A picture widget: picture, colour, fill amount for progress bars, keep-aspect.
+// A picture widget: picture, colour, fill amount for progress bars, keep-aspect, cover.
+// `cover` keeps the picture's shape and fills the whole rectangle, spilling over its edges: a
+// background stretched over a canvas of any screen shape.
 // Without a picture (none set, or one that could not be read) it draws nothing, but it still
 // takes touches when it is a raycast target.
 #pragma once
@@ -19,6 +21,7 @@ public:
 
     Ref<Picture> picture;
     bool preserveAspect = false;
+    bool cover = false;
     FillMethod fillMethod = FillMethod::Simple;
 
     // Content may hold any number; what is shown is always within 0..1.

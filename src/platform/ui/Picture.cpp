@@ -11,10 +11,8 @@ void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
     if (!read) return;
     const std::string& path = read->path;
     int line = read->line;
-    std::string error;
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    Asset* asset = context.LoadReferenced(path, line);
     if (!asset) {
-        Log::Error(context.file + ":" + std::to_string(line) + ": " + error);
         // A picture that cannot be read still shows where it belongs: the renderer draws its
         // placeholder for a file it cannot rasterise.
         auto standIn = std::make_unique<Picture>();
