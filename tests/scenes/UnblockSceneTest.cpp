@@ -1,10 +1,9 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "LevelCheck.h"
 #include "LevelSolver.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
-#include "game/GameTypes.h"
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/LevelLayout.h"
 #include "minigames/unblock/UnblockBoard.h"
@@ -31,12 +30,10 @@ namespace {
 
 // The real "09_Unblock" with the owl recipe; each board is solved by dragging its blocks the way
 // the level solver finds, as a finger would.
-class UnblockScene : public ::testing::Test {
+class UnblockScene : public GameTest {
 protected:
-    UnblockScene() {
-        GlobalVariables::Reset();
+    UnblockScene() : GameTest(MOONBREW_CONTENT_DIR) {
         UnblockLevelManager::visited = true;
-        RegisterGameTypes(engine->types);
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/CreatureOwl"));
         EXPECT_TRUE(engine->scenes.LoadNow("09_Unblock"));
@@ -44,8 +41,6 @@ protected:
         engine.Step(60);
         board = GameObject::FindInScenes("Canvas/BoardFrame/Board")->GetComponent<UnblockBoard>();
     }
-    ~UnblockScene() override { GlobalVariables::Reset(); }
-
     std::vector<GameObject*> Blocks() {
         std::vector<GameObject*> blocks;
         for (auto& child : board->gameObject()->children())
@@ -122,7 +117,6 @@ protected:
         return solution.moves;
     }
 
-    TestEngine engine{MOONBREW_CONTENT_DIR};
     UnblockBoard* board = nullptr;
 };
 

@@ -3,7 +3,6 @@
 // event. Canvas units are screen pixels.
 #pragma once
 
-#include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/UnblockBoard.h"
@@ -11,6 +10,7 @@
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Camera.h"
+#include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,6 @@ public:
     explicit BoardScene(const std::string& scene = SceneYaml(),
                         const std::function<void(TestEngine&)>& write = {}) {
         RegisterGameTypes(engine->types);
-        GlobalVariables::Reset();
         WriteTemplates(engine);
         if (write) write(engine);
         engine.LoadScene("Board", scene);
@@ -196,6 +195,7 @@ public:
 
     static constexpr float startDrag = 12; // beyond the drag threshold of 10 pixels
 
+    GameStatics statics;
     TestEngine engine;
     MiniGameUnblock::UnblockBoard* board = nullptr;
     int solved = 0;

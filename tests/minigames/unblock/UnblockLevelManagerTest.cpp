@@ -1,6 +1,7 @@
 #include "BoardScene.h"
 
 #include "brewing/PotionRecipe.h"
+#include "core/GlobalVariables.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
 #include "platform/animation/Animator.h"
