@@ -1,6 +1,6 @@
-// The grown-ups' gate: every link that leaves the game waits behind it. It shows three digits and
+// The grown-ups' gate: every link that leaves the game waits behind it. It shows four digits and
 // a keypad; tapping the digits in order opens the link, and a wrong key or the close button opens
-// nothing. A child tapping at random gets through about once in 729 tries, a parent in seconds.
+// nothing. A child tapping at random gets through about once in 6561 tries, a parent in seconds.
 #pragma once
 
 #include "platform/objects/Behaviour.h"
@@ -13,7 +13,7 @@
 class ParentGate : public platform::Behaviour {
 public:
     static constexpr const char* path = "Canvas/ParentGate";
-    static constexpr int digitCount = 3;
+    static constexpr int digitCount = 4;
 
     platform::Ref<platform::Text> digitsText;
 
