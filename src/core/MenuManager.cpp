@@ -33,6 +33,7 @@ constexpr const char* buttonYes = "AnimationHolder/Body/ButtonsHolder/ButtonYes"
 constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
+constexpr const char* buttonBack = "UIButtonsHolder/ButtonBack";
 constexpr const char* hidePopUp = "HidePopUp";
 
 // One hide routine per panel, so showing one popup leaves another's closing alone.
@@ -103,6 +104,9 @@ void MenuManager::BackKey() {
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
+    // On Android the back key is the way back: a screen with a back button presses it.
+    else if (gameObject()->Find(buttonBack))
+        SceneLookup::Below<platform::Button>(*gameObject(), buttonBack).onClick.Invoke();
 }
 
 void MenuManager::AskBefore(const std::string& title, const std::string& question,
