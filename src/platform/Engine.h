@@ -67,8 +67,8 @@ public:
     Scheduler scheduler;
     DelayedCalls delayedCalls;
     BehaviourRunner behaviours;
-    Resources resources;
     Content content;
+    Resources resources;
     SceneManager scenes;
 
     // The systems, made with the engine; each frame runs them in the order of its steps.
