@@ -260,10 +260,8 @@ TEST_F(AdsManagerTest, WithoutIdsOrServicesReadyEveryCallStillAnswers) {
     ads.ShowFirstServiceInterstitial();
     ads.ShowVideoReward();
     ads.IsVideoRewardAvailable();
-    for (int i = 0; i < 30; ++i) {
-        AdServices::Get().house()->FlushWorker();
+    for (int i = 0; i < 30; ++i)
         Frame();
-    }
     EXPECT_TRUE(engine.Logged("Video reward is not available!"));
     EXPECT_TRUE(engine.Logged("HandleRewardBasedVideoFailedToLoad event received with message: "));
     EXPECT_FALSE(engine.Logged("REWARDED"));
