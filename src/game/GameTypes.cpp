@@ -5,6 +5,7 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "minigames/hidden/HiddenTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
@@ -14,4 +15,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
     RegisterUnblockTypes(types);
+    RegisterHiddenTypes(types);
 }
