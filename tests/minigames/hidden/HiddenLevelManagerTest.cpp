@@ -115,11 +115,12 @@ protected:
             "      - name: Holder\n        rect: {size: [1920, 1080]}\n        children:\n" +
                 objects +
                 "      - name: Outer\n        rect: {size: [800, 200], pos: [0, -400]}\n"
-                "        components: [{type: ScrollRect, content: Outer/List/View/Content, "
+                "        components: [{type: ScrollRect, content: Outer/ItemsToFind/View/Content, "
                 "vertical: false}]\n"
                 "        children:\n"
-                "          - name: List\n            rect: {size: [800, 200]}\n"
-                "            components: [{type: ScrollRect, content: Outer/List/View/Content, "
+                "          - name: ItemsToFind\n            rect: {size: [800, 200]}\n"
+                "            components: [{type: ScrollRect, content: "
+                "Outer/ItemsToFind/View/Content, "
                 "horizontal: false}, {type: BoxCollider2D, size: [800, 200]}]\n"
                 "            children:\n"
                 "              - name: View\n                rect: {size: [800, 200]}\n"
@@ -140,7 +141,7 @@ protected:
                 hintPictures + "], timeDisplay: TimeText, timeAttackTimeLimit: " +
                 std::to_string(setup.timeLimit) +
                 ", itemsToFind: " + std::to_string(setup.itemsToFind) +
-                ", itemsToFindHolder: Outer/List/View/Content, itemsToFindTemplate: Entry, "
+                ", itemsToFindHolder: Outer/ItemsToFind/View/Content, itemsToFindTemplate: Entry, "
                 "recipeItemParticle: Mark, hiddenObjectsHolder: Holder, levels: [Level" +
                 n +
                 "], "
@@ -156,7 +157,7 @@ protected:
 
     GameObject* Find(const std::string& path) { return GameObject::FindInScenes(path, true); }
     GameObject* Entry(int object) {
-        return Find("Canvas/Outer/List/View/Content/" + std::to_string(object));
+        return Find("Canvas/Outer/ItemsToFind/View/Content/" + std::to_string(object));
     }
 
     void TapAt(Vec3 world) {
@@ -248,7 +249,7 @@ TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListIsNo
     Tap(unlisted);
     TapNothing();
     EXPECT_EQ(manager->taps.size(), 3u);
-    TapAt(Find("Canvas/Outer/List")->position());
+    TapAt(Find("Canvas/Outer/ItemsToFind")->position());
     EXPECT_EQ(manager->taps.size(), 3u);
     EXPECT_TRUE(Find("Canvas/Arrows")
                     ->GetComponent<Animator>()
