@@ -10,6 +10,7 @@
 #include "core/LoadingScene.h"
 #include "core/Menu.h"
 #include "core/MenuManager.h"
+#include "core/PopUpGameFinished.h"
 #include "core/SplashScene.h"
 
 #include "platform/content/TypeRegistry.h"
@@ -26,4 +27,5 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
     types.Register<AnimEvents>("AnimEvents");
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
+    types.Register<PopUpGameFinished>("PopUpGameFinished");
 }

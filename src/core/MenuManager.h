@@ -2,7 +2,10 @@
 // transition screen, popups and menus, the back key and the questions before leaving.
 #pragma once
 
+#include "book/SpellBook.h"
 #include "core/Menu.h"
+
+#include "platform/content/ComponentArgument.h"
 
 #include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
@@ -51,6 +54,11 @@ public:
     void ActionInterstitialHome();
     void ActionInterstitialNext();
 
+    // Brews the open page's recipe: the cauldron follows a second later, the book closing.
+    void SelectPotionRecipe(SpellBook* book);
+    // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
+    void SelectPotionRecipe(const std::string& recipeName);
+
     template <class T>
     static void Describe(platform::TypeInfo<T>& type) {
         type.Field("disabledObjects", &MenuManager::disabledObjects);
@@ -78,6 +86,8 @@ public:
         type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
         type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
         type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+        type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
+                                                 &MenuManager::SelectPotionRecipe));
         type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
     }
 
@@ -94,4 +104,6 @@ private:
     void AskBefore(const std::string& title, const std::string& question,
                    std::function<void()> yes);
     void BackKey();
+    // No touch reaches the interface until the scene changes.
+    void StopTouches();
 };

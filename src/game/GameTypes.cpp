@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "audio/SoundTypes.h"
+#include "book/BookTypes.h"
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
@@ -10,4 +11,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterSoundTypes(types);
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
+    RegisterBookTypes(types);
 }
