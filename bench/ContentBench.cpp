@@ -23,8 +23,7 @@ public:
     std::string label;
     platform::Ref<platform::GameObject> neighbour;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
+    static void Describe(platform::TypeInfo& type) {
         type.Field("row", &Tile::row);
         type.Field("speed", &Tile::speed);
         type.Field("label", &Tile::label);

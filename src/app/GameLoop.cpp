@@ -77,8 +77,9 @@ void GameLoop::Frame(double delta) {
 }
 
 int GameLoop::Run() {
-    if (script) return script->Run([this] { Frame(fixedFrame); });
-    return RunFree();
+    int status = script ? script->Run([this] { Frame(fixedFrame); }) : RunFree();
+    // A game that could not go on fails the run, whatever the script made of it.
+    return status != 0 ? status : engine.application.exitStatus;
 }
 
 int GameLoop::RunFree() {

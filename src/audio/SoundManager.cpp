@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
@@ -84,4 +85,13 @@ void SoundManager::MuteAllSounds() {
 
 void SoundManager::UnmuteAllSounds() {
     platform::AudioListener::SetPause(false);
+}
+
+void SoundManager::Describe(platform::TypeInfo& type) {
+    using ByText = void (SoundManager::*)(const std::string&);
+    type.Operation("Play_Music", static_cast<ByText>(&SoundManager::Play_Music));
+    type.Operation("Play_SoundFX", static_cast<ByText>(&SoundManager::Play_SoundFX));
+    type.Operation("Stop_Audio", static_cast<ByText>(&SoundManager::Stop_Audio));
+    type.Operation("MuteAllSounds", &SoundManager::MuteAllSounds);
+    type.Operation("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
 }

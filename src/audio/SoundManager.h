@@ -4,7 +4,6 @@
 
 #include "audio/AudioName.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -18,7 +17,7 @@ class AudioSource;
 class SoundManager : public platform::Behaviour {
 public:
     // 1 while on. They start on for every run and take the stored choice once a manager or a
-    // sound button starts.
+    // sound button starts. Tests reset them with the game's other statics (GameStatics).
     static inline int musicOn = 1;
     static inline int soundOn = 1;
 
@@ -39,15 +38,7 @@ public:
     void MuteAllSounds();
     void UnmuteAllSounds();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        using ByText = void (SoundManager::*)(const std::string&);
-        type.Operation("Play_Music", static_cast<ByText>(&SoundManager::Play_Music));
-        type.Operation("Play_SoundFX", static_cast<ByText>(&SoundManager::Play_SoundFX));
-        type.Operation("Stop_Audio", static_cast<ByText>(&SoundManager::Stop_Audio));
-        type.Operation("MuteAllSounds", &SoundManager::MuteAllSounds);
-        type.Operation("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

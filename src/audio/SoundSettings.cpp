@@ -1,5 +1,7 @@
 #include "audio/SoundSettings.h"
 
+#include "platform/content/TypeInfo.h"
+
 #include "audio/SoundManager.h"
 #include "audio/SoundPrefs.h"
 
@@ -32,4 +34,9 @@ void SoundSettings::SoundOnOff() {
         if (sounds) sounds->Play_Music(AudioName::GameplayMusic);
     }
     SoundPrefs::SaveSound(SoundManager::soundOn == 1);
+}
+
+void SoundSettings::Describe(platform::TypeInfo& type) {
+    type.Field("soundOnOff", &SoundSettings::soundOnOff);
+    type.Operation("SoundOnOff", &SoundSettings::SoundOnOff);
 }

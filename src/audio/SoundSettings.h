@@ -1,7 +1,6 @@
 // The sound button: one press switches music and effects together, and the choice is saved.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -13,11 +12,7 @@ public:
     void InitialiseSoundSettings();
     void SoundOnOff();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("soundOnOff", &SoundSettings::soundOnOff);
-        type.Operation("SoundOnOff", &SoundSettings::SoundOnOff);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     platform::Routine Start() override;

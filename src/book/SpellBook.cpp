@@ -4,6 +4,7 @@
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/services/Log.h"
 
@@ -94,4 +95,16 @@ void SpellBook::OnDrag(PointerEventData& data) {
 
 void SpellBook::OnEndDrag(PointerEventData&) {
     swiped = false;
+}
+
+void SpellBook::Describe(platform::TypeInfo& type) {
+    type.Field("creatureImage", &SpellBook::creatureImage);
+    type.Field("ingredientsHolders", &SpellBook::ingredientsHolders);
+    type.Field("unlocked", &SpellBook::unlocked);
+    type.Field("unlockedGolden", &SpellBook::unlockedGolden);
+    type.Field("buttonNextPage", &SpellBook::buttonNextPage);
+    type.Field("buttonPreviousPage", &SpellBook::buttonPreviousPage);
+    type.Field("potionRecipes", &SpellBook::potionRecipes);
+    type.Operation("BookNextPage", &SpellBook::BookNextPage);
+    type.Operation("BookPreviousPage", &SpellBook::BookPreviousPage);
 }

@@ -4,7 +4,6 @@
 
 #include "brewing/PotionRecipe.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -49,18 +48,7 @@ public:
     void OnDrag(platform::PointerEventData& data) override;
     void OnEndDrag(platform::PointerEventData& data) override;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("creatureImage", &SpellBook::creatureImage);
-        type.Field("ingredientsHolders", &SpellBook::ingredientsHolders);
-        type.Field("unlocked", &SpellBook::unlocked);
-        type.Field("unlockedGolden", &SpellBook::unlockedGolden);
-        type.Field("buttonNextPage", &SpellBook::buttonNextPage);
-        type.Field("buttonPreviousPage", &SpellBook::buttonPreviousPage);
-        type.Field("potionRecipes", &SpellBook::potionRecipes);
-        type.Operation("BookNextPage", &SpellBook::BookNextPage);
-        type.Operation("BookPreviousPage", &SpellBook::BookPreviousPage);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "brewing/PotionMakingManager.h"
 #include "core/SceneLookup.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
 
@@ -46,4 +47,10 @@ void ItemType::ItemPickedUp() {
         Log::Info("Item type not handeled: " + MiniGameName(type));
         break;
     }
+}
+
+void ItemType::Describe(platform::TypeInfo& type) {
+    type.Field("type", &ItemType::type);
+    type.Operation("ItemPickedUp", &ItemType::ItemPickedUp);
+    type.Lookup("Canvas/Gameplay/ItemDragTarget");
 }

@@ -4,7 +4,6 @@
 
 #include "brewing/MiniGamesEnum.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 
 class ItemType : public platform::Behaviour {
@@ -15,10 +14,5 @@ public:
 
     void ItemPickedUp();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("type", &ItemType::type);
-        type.Operation("ItemPickedUp", &ItemType::ItemPickedUp);
-        type.Lookup("Canvas/Gameplay/ItemDragTarget");
-    }
+    static void Describe(platform::TypeInfo& type);
 };

@@ -1,5 +1,6 @@
 #include "brewing/LevelManagerBase.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
 #include <string>
@@ -34,4 +35,10 @@ void LevelManagerBase::ResetLevel() {
     levelFinished = false;
     actionsDoneInPhase = 0;
     phasesDone = 0;
+}
+
+void LevelManagerBase::Describe(platform::TypeInfo& type) {
+    type.Field("levelConfig", &LevelManagerBase::levelConfig);
+    type.Operation("ActionDoneInPhase", &LevelManagerBase::ActionDoneInPhase);
+    type.Operation("ResetLevel", &LevelManagerBase::ResetLevel);
 }

@@ -5,7 +5,6 @@
 #include "brewing/Phase.h"
 #include "core/SceneEventTypes.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 
 #include <vector>
@@ -25,10 +24,5 @@ public:
     void ActionDoneInPhase();
     void ResetLevel();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("levelConfig", &LevelManagerBase::levelConfig);
-        type.Operation("ActionDoneInPhase", &LevelManagerBase::ActionDoneInPhase);
-        type.Operation("ResetLevel", &LevelManagerBase::ResetLevel);
-    }
+    static void Describe(platform::TypeInfo& type);
 };

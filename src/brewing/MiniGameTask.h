@@ -1,7 +1,6 @@
 // One ingredient of a group: its picture, and whether the current brew has won it.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
@@ -11,8 +10,5 @@ struct MiniGameTask {
     // Compared by identity: the same picture object, not an equal name.
     platform::Ref<platform::Picture> taskItem;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("taskItem", &MiniGameTask::taskItem);
-    }
+    static void Describe(platform::TypeInfo& type);
 };

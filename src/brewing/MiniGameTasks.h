@@ -4,7 +4,6 @@
 #include "brewing/MiniGameTask.h"
 
 #include "platform/content/DataAsset.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Object.h"
 
 #include <algorithm>
@@ -30,10 +29,7 @@ public:
                                    [](const MiniGameTask& task) { return task.completed; });
     }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("miniGameTasks", &MiniGameTasks::miniGameTasks);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 private:
     // A task whose picture is missing holds nothing, not the empty item.

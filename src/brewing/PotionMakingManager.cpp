@@ -14,6 +14,7 @@
 
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
@@ -276,4 +277,23 @@ void PotionMakingManager::ShowLastResult() {
     SceneLookup::Child(stage, "CharacterHolder").SetActive(false);
     SceneLookup::Child(stage, section).SetActive(true);
     SceneLookup::Child(stage, "Cauldron").SetActive(false);
+}
+
+void PotionMakingManager::Describe(platform::TypeInfo& type) {
+    type.Field("gameplayAnimator", &PotionMakingManager::gameplayAnimator);
+    type.Field("characterHolder", &PotionMakingManager::characterHolder);
+    type.Field("creaturesHolder", &PotionMakingManager::creaturesHolder);
+    type.Field("monstersHolder", &PotionMakingManager::monstersHolder);
+    type.Field("miniGamesButtonsHolder", &PotionMakingManager::miniGamesButtonsHolder);
+    type.Field("collectedItemsHolder", &PotionMakingManager::collectedItemsHolder);
+    type.Field("collectedItemTemplate", &PotionMakingManager::collectedItemTemplate);
+    type.Field("itemsTarget", &PotionMakingManager::itemsTarget);
+    type.Field("topLimit", &PotionMakingManager::topLimit);
+    type.Field("potionSprites", &PotionMakingManager::potionSprites);
+    type.Field("herbsSprite", &PotionMakingManager::herbsSprite);
+    type.Operation("SetPotionSprite", &PotionMakingManager::SetPotionSprite);
+    type.Lookup("Canvas/MenuButtonsHolder");
+    type.Lookup("Canvas/PopUps/PopUpGameFinished");
+    type.Lookup("Canvas/Gameplay/ItemDragTarget");
+    type.Lookup("PotionMakingManager");
 }

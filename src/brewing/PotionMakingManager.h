@@ -7,7 +7,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Template.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Ref.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Picture.h"
@@ -40,26 +39,8 @@ public:
     void SetPotionSprite(int index);
     void SaveCreatureForCollection(const std::string& creatureName);
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.template Base<LevelManagerBase>();
-        type.Field("gameplayAnimator", &PotionMakingManager::gameplayAnimator);
-        type.Field("characterHolder", &PotionMakingManager::characterHolder);
-        type.Field("creaturesHolder", &PotionMakingManager::creaturesHolder);
-        type.Field("monstersHolder", &PotionMakingManager::monstersHolder);
-        type.Field("miniGamesButtonsHolder", &PotionMakingManager::miniGamesButtonsHolder);
-        type.Field("collectedItemsHolder", &PotionMakingManager::collectedItemsHolder);
-        type.Field("collectedItemTemplate", &PotionMakingManager::collectedItemTemplate);
-        type.Field("itemsTarget", &PotionMakingManager::itemsTarget);
-        type.Field("topLimit", &PotionMakingManager::topLimit);
-        type.Field("potionSprites", &PotionMakingManager::potionSprites);
-        type.Field("herbsSprite", &PotionMakingManager::herbsSprite);
-        type.Operation("SetPotionSprite", &PotionMakingManager::SetPotionSprite);
-        type.Lookup("Canvas/MenuButtonsHolder");
-        type.Lookup("Canvas/PopUps/PopUpGameFinished");
-        type.Lookup("Canvas/Gameplay/ItemDragTarget");
-        type.Lookup("PotionMakingManager");
-    }
+    using Super = LevelManagerBase;
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "brewing/PotionRecipe.h"
 
+#include "platform/content/TypeInfo.h"
+
 #include "brewing/CollectionRecord.h"
 #include "core/GamePrefs.h"
 
@@ -20,4 +22,12 @@ bool PotionRecipe::AnyEntry(const std::function<bool(const std::string& entry)>&
     collectionSaveString = GamePrefs::Collection();
     collectionStrings = CollectionRecord::Entries(collectionSaveString);
     return std::ranges::any_of(collectionStrings, matches);
+}
+
+void PotionRecipe::Describe(platform::TypeInfo& type) {
+    type.Field("creatureName", &PotionRecipe::creatureName);
+    type.Field("creatureDescription", &PotionRecipe::creatureDescription);
+    type.Field("thumbnail", &PotionRecipe::thumbnail);
+    type.Field("creatureTemplate", &PotionRecipe::creatureTemplate);
+    type.Field("ingredients", &PotionRecipe::ingredients);
 }

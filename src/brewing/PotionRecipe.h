@@ -6,7 +6,6 @@
 
 #include "platform/content/DataAsset.h"
 #include "platform/content/Template.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Ref.h"
 #include "platform/ui/Picture.h"
 
@@ -30,14 +29,7 @@ public:
     // Whether such an entry is golden.
     bool UnlockedGolden();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("creatureName", &PotionRecipe::creatureName);
-        type.Field("creatureDescription", &PotionRecipe::creatureDescription);
-        type.Field("thumbnail", &PotionRecipe::thumbnail);
-        type.Field("creatureTemplate", &PotionRecipe::creatureTemplate);
-        type.Field("ingredients", &PotionRecipe::ingredients);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 private:
     bool AnyEntry(const std::function<bool(const std::string& entry)>& matches);

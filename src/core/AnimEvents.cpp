@@ -5,6 +5,7 @@
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Canvas.h"
 
@@ -65,4 +66,16 @@ platform::Routine AnimEvents::CharacterSelectedRoutine() {
     co_await platform::Seconds(0.5);
     SceneLookup::FirstBelow<platform::Animator>(*gameObject(), "SelectedCharacterHolder")
         .Play("CharacterSelectionSpell");
+}
+
+void AnimEvents::Describe(platform::TypeInfo& type) {
+    type.Operation("LoadScene", &AnimEvents::LoadScene);
+    type.Operation("PlaySound", &AnimEvents::PlaySound);
+    type.Operation("StopSound", &AnimEvents::StopSound);
+    type.Operation("PlayLogoAnimation", &AnimEvents::PlayLogoAnimation);
+    type.Operation("Unpause", &AnimEvents::Unpause);
+    type.Operation("LoadingTurnOffObject", &AnimEvents::LoadingTurnOffObject);
+    type.Operation("SetOrderInLayer", &AnimEvents::SetOrderInLayer);
+    type.Operation("DeactivateSelf", &AnimEvents::DeactivateSelf);
+    type.Operation("PlaySorceresAnimation", &AnimEvents::PlaySorceresAnimation);
 }

@@ -4,7 +4,6 @@
 
 #include "audio/AudioName.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 
 #include <string>
@@ -23,18 +22,7 @@ public:
     // Restarts CharacterSelectedRoutine, so quick repeats play the spell once.
     void PlaySorceresAnimation();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Operation("LoadScene", &AnimEvents::LoadScene);
-        type.Operation("PlaySound", &AnimEvents::PlaySound);
-        type.Operation("StopSound", &AnimEvents::StopSound);
-        type.Operation("PlayLogoAnimation", &AnimEvents::PlayLogoAnimation);
-        type.Operation("Unpause", &AnimEvents::Unpause);
-        type.Operation("LoadingTurnOffObject", &AnimEvents::LoadingTurnOffObject);
-        type.Operation("SetOrderInLayer", &AnimEvents::SetOrderInLayer);
-        type.Operation("DeactivateSelf", &AnimEvents::DeactivateSelf);
-        type.Operation("PlaySorceresAnimation", &AnimEvents::PlaySorceresAnimation);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 private:
     platform::Routine CharacterSelectedRoutine();

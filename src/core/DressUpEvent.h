@@ -4,12 +4,7 @@
 #include "core/EventChannel.h"
 
 #include "platform/content/Asset.h"
-#include "platform/content/TypeInfo.h"
 
 #include <string>
 
-class DressUpEvent : public EventChannel<std::string, platform::Asset*> {
-public:
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
-};
+class DressUpEvent : public EventChannel<std::string, platform::Asset*> {};

@@ -4,19 +4,14 @@
 #include "core/DressUpEvent.h"
 #include "core/EventChannelListener.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Ref.h"
 
 class DressUpEventListener : public EventChannelListener<std::string, platform::Asset*> {
 public:
     platform::Ref<DressUpEvent> dressUpEvent;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("dressUpEvent", &DressUpEventListener::dressUpEvent);
-        type.Field("response", &DressUpEventListener::response);
-        type.Operation("RemoveAllListeners", &DressUpEventListener::RemoveAllListeners);
-    }
+    using Super = EventChannelListener<std::string, platform::Asset*>;
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     EventChannel<std::string, platform::Asset*>& Channel() override { return *dressUpEvent; }

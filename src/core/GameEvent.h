@@ -3,10 +3,4 @@
 
 #include "core/EventChannel.h"
 
-#include "platform/content/TypeInfo.h"
-
-class GameEvent : public EventChannel<> {
-public:
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
-};
+class GameEvent : public EventChannel<> {};

@@ -4,20 +4,14 @@
 #include "core/EventChannelListener.h"
 #include "core/GameEvent.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Ref.h"
 
 class GameEventListener : public EventChannelListener<> {
 public:
     platform::Ref<GameEvent> gameEvent;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("gameEvent", &GameEventListener::gameEvent);
-        type.Field("response", &GameEventListener::response);
-        type.Operation("OnEventRaised", &GameEventListener::OnEventRaised);
-        type.Operation("RemoveAllListeners", &GameEventListener::RemoveAllListeners);
-    }
+    using Super = EventChannelListener<>;
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     EventChannel<>& Channel() override { return *gameEvent; }

@@ -3,6 +3,7 @@
 #include "brewing/PotionRecipe.h"
 
 #include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 
@@ -66,4 +67,8 @@ bool GlobalVariables::AllTasksCompleted() {
     if (!selectedPotionRecipe) return false;
     return std::ranges::all_of(selectedPotionRecipe->ingredients,
                                [](auto& group) { return group->AllTasksCompleted(); });
+}
+
+void GlobalVariables::Describe(platform::TypeInfo& type) {
+    type.Operation("DisableLog", &GlobalVariables::DisableLog);
 }

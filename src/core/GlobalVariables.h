@@ -4,7 +4,6 @@
 
 #include "core/DressUpData.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -12,6 +11,8 @@
 
 class PotionRecipe;
 
+// Every static of the game, here and elsewhere, is also reset by the tests' GameStatics::Reset
+// (tests/support/GameStatics.cpp): a new one goes there too, or tests leak it into each other.
 class GlobalVariables : public platform::Behaviour {
 public:
     static inline std::string sceneToLoad;
@@ -41,10 +42,7 @@ public:
 
     void DisableLog();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Operation("DisableLog", &GlobalVariables::DisableLog);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

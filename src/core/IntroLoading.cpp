@@ -1,8 +1,15 @@
 #include "core/IntroLoading.h"
 
-#include "platform/scenes/SceneManager.h"
+#include "core/SceneChange.h"
+
+namespace {
+
+constexpr const char* splashScene = "01_Splash";
+
+} // namespace
 
 platform::Routine IntroLoading::Start() {
     co_await platform::Seconds(3);
-    platform::SceneManager::LoadScene("01_Splash");
+    co_await SceneChange::Load(splashScene);
+    SceneChange::CannotGoOn(splashScene);
 }

@@ -3,6 +3,8 @@
 #include "core/GlobalVariables.h"
 #include "core/SceneChange.h"
 
+#include "platform/services/Log.h"
+
 namespace {
 
 constexpr const char* homeScene = "02_HomeScreen";
@@ -12,7 +14,11 @@ constexpr const char* homeScene = "02_HomeScreen";
 platform::Routine LoadingScene::Start() {
     co_await platform::Seconds(1);
     std::string target = GlobalVariables::sceneToLoad;
-    co_await SceneChange::Load(target);
+    if (target.empty())
+        platform::Log::Error("Can't load scene: Level name to set");
+    else
+        co_await SceneChange::Load(target);
     // Still here: the name was wrong, and a child must not be left on a covered screen.
     if (target != homeScene) co_await SceneChange::Load(homeScene);
+    SceneChange::CannotGoOn(homeScene);
 }

@@ -2,14 +2,10 @@
 // scene change asked for, or the home screen when that scene cannot be loaded.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 
 class LoadingScene : public platform::Behaviour {
 public:
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
-
 protected:
     platform::Routine Start() override;
 };

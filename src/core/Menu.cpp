@@ -1,5 +1,7 @@
 #include "core/Menu.h"
 
+#include "platform/content/TypeInfo.h"
+
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 
@@ -42,4 +44,10 @@ void Menu::ClosePopUpButton() {
     auto& manager = SceneLookup::At<MenuManager>("Canvas");
     manager.ButtonClickSound();
     manager.ClosePopUpMenu(gameObject());
+}
+
+void Menu::Describe(platform::TypeInfo& type) {
+    type.Operation("ResetObject", &Menu::ResetObject);
+    type.Operation("DisableObject", &Menu::DisableObject);
+    type.Operation("ClosePopUpButton", &Menu::ClosePopUpButton);
 }

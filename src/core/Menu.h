@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -22,12 +21,7 @@ public:
     // The panel's animator, for the length of the state it closes in.
     platform::Animator& animator() const;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Operation("ResetObject", &Menu::ResetObject);
-        type.Operation("DisableObject", &Menu::DisableObject);
-        type.Operation("ClosePopUpButton", &Menu::ClosePopUpButton);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

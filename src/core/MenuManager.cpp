@@ -1,6 +1,7 @@
 #include "core/MenuManager.h"
 
 #include "audio/SoundManager.h"
+#include "book/SpellBook.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
@@ -8,7 +9,9 @@
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
+#include "platform/content/ComponentArgument.h"
 #include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/input/GraphicRaycaster.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
@@ -34,6 +37,11 @@ constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
 constexpr const char* hidePopUp = "HidePopUp";
+
+// One hide routine per panel, so showing one popup leaves another's closing alone.
+std::string HideRoutine(const platform::GameObject& panel) {
+    return std::string(hidePopUp) + " " + panel.path();
+}
 
 bool OnHomeScreen() {
     return platform::SceneManager::ActiveSceneName() == homeScene;
@@ -143,10 +151,9 @@ void MenuManager::GoToHomeScreen() {
 
 void MenuManager::ShowPopUpMenu(platform::GameObject* menu) {
     GlobalVariables::paused = true;
-    // Also stops a hide of another popup, which then stays on in its closed state.
-    StopRoutine(hidePopUp);
     ButtonClickSound();
     platform::GameObject& panel = SceneLookup::Required(menu, "the popup");
+    StopRoutine(HideRoutine(panel));
     panel.SetActive(true);
     currentPopUpMenu = &SceneLookup::On<Menu>(panel, panel.name());
     currentPopUpMenu->SetIsOpen(true);
@@ -155,7 +162,8 @@ void MenuManager::ShowPopUpMenu(platform::GameObject* menu) {
 void MenuManager::ClosePopUpMenu(platform::GameObject* menu) {
     GlobalVariables::paused = false;
     ButtonClickSound();
-    StartRoutine(hidePopUp, HidePopUp(menu));
+    platform::GameObject& panel = SceneLookup::Required(menu, "the popup");
+    StartRoutine(HideRoutine(panel), HidePopUp(&panel));
 }
 
 platform::Routine MenuManager::HidePopUp(platform::Ref<platform::GameObject> menu) {
@@ -284,4 +292,35 @@ void MenuManager::StopTouches() {
     for (auto& root : gameObject()->scene()->roots())
         for (auto* raycaster : root->GetComponentsInChildren<platform::GraphicRaycaster>(true))
             raycaster->SetEnabled(false);
+}
+
+void MenuManager::Describe(platform::TypeInfo& type) {
+    type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
+    type.Operation("LoadScene", &MenuManager::LoadScene);
+    type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
+    type.Operation("ButtonHome", &MenuManager::ButtonHome);
+    type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
+    type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
+    type.Operation("GlimpsePopUpMenu", &MenuManager::GlimpsePopUpMenu);
+    type.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
+    type.Operation("ShowPopUpMessageCustomMessageText",
+                   &MenuManager::ShowPopUpMessageCustomMessageText);
+    type.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
+    type.Operation("ShowPopUpDialogCustomMessageText",
+                   &MenuManager::ShowPopUpDialogCustomMessageText);
+    type.Operation("ShowMenu", &MenuManager::ShowMenu);
+    type.Operation("CloseMenu", &MenuManager::CloseMenu);
+    type.Operation("EnableObject", &MenuManager::EnableObject);
+    type.Operation("DisableObject", &MenuManager::DisableObject);
+    type.Operation("ButtonClickSound", &MenuManager::ButtonClickSound);
+    type.Operation("ShowMessage", &MenuManager::ShowMessage);
+    type.Operation("OpenURL", &MenuManager::OpenURL);
+    type.Operation("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink);
+    type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
+    type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
+    type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+    type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
+                                             &MenuManager::SelectPotionRecipe));
+    type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
 }

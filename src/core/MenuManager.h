@@ -2,17 +2,15 @@
 // transition screen, popups and menus, the back key and the questions before leaving.
 #pragma once
 
-#include "book/SpellBook.h"
 #include "core/Menu.h"
 
-#include "platform/content/ComponentArgument.h"
-
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
 #include <string>
 #include <vector>
+
+class SpellBook;
 
 class MenuManager : public platform::Behaviour {
 public:
@@ -21,6 +19,7 @@ public:
     // Switched off before the first frame; also the popups the back key closes, last first.
     std::vector<platform::Ref<platform::GameObject>> disabledObjects;
     // Home-screen starts in this run; the first comes from the splash and is not uncovered.
+    // Tests reset it with the game's other statics (GameStatics).
     static inline int mainSceneLoadCount = 0;
 
     // Covers the scene; the cover animation's last frame goes on to the loading scene.
@@ -59,37 +58,7 @@ public:
     // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
     void SelectPotionRecipe(const std::string& recipeName);
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("disabledObjects", &MenuManager::disabledObjects);
-        type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
-        type.Operation("LoadScene", &MenuManager::LoadScene);
-        type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
-        type.Operation("ButtonHome", &MenuManager::ButtonHome);
-        type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
-        type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);
-        type.Operation("GlimpsePopUpMenu", &MenuManager::GlimpsePopUpMenu);
-        type.Operation("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText);
-        type.Operation("ShowPopUpMessageCustomMessageText",
-                       &MenuManager::ShowPopUpMessageCustomMessageText);
-        type.Operation("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText);
-        type.Operation("ShowPopUpDialogCustomMessageText",
-                       &MenuManager::ShowPopUpDialogCustomMessageText);
-        type.Operation("ShowMenu", &MenuManager::ShowMenu);
-        type.Operation("CloseMenu", &MenuManager::CloseMenu);
-        type.Operation("EnableObject", &MenuManager::EnableObject);
-        type.Operation("DisableObject", &MenuManager::DisableObject);
-        type.Operation("ButtonClickSound", &MenuManager::ButtonClickSound);
-        type.Operation("ShowMessage", &MenuManager::ShowMessage);
-        type.Operation("OpenURL", &MenuManager::OpenURL);
-        type.Operation("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink);
-        type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
-        type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
-        type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
-        type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
-                                                 &MenuManager::SelectPotionRecipe));
-        type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,4 +59,12 @@ void PopUpGameFinished::MyCollection() {
     // The recipe stays, for the cauldron to show the result again on the way back.
     GlobalVariables::lastMiniGamePlayed = -1;
     Menus().LoadAdequateScene("11_Collection");
+}
+
+void PopUpGameFinished::Describe(platform::TypeInfo& type) {
+    type.Field("contentHolder", &PopUpGameFinished::contentHolder);
+    type.Operation("TryAgain", &PopUpGameFinished::TryAgain);
+    type.Operation("Home", &PopUpGameFinished::Home);
+    type.Operation("MyCollection", &PopUpGameFinished::MyCollection);
+    type.Lookup("Canvas");
 }

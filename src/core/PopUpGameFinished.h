@@ -2,7 +2,6 @@
 // greyed when not) and the way on: try again, home, or the collection.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -18,12 +17,5 @@ public:
     void Home();
     void MyCollection();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("contentHolder", &PopUpGameFinished::contentHolder);
-        type.Operation("TryAgain", &PopUpGameFinished::TryAgain);
-        type.Operation("Home", &PopUpGameFinished::Home);
-        type.Operation("MyCollection", &PopUpGameFinished::MyCollection);
-        type.Lookup("Canvas");
-    }
+    static void Describe(platform::TypeInfo& type);
 };

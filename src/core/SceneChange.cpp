@@ -1,6 +1,7 @@
 #include "core/SceneChange.h"
 
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -10,6 +11,11 @@ void ReportFailure(const std::string& name) {
 }
 
 } // namespace
+
+void SceneChange::CannotGoOn(const std::string& name) {
+    platform::Log::Error("The game cannot go on without the scene '" + name + "'");
+    platform::Application::Quit(1);
+}
 
 platform::Routine SceneChange::Load(std::string name) {
     platform::SceneManager::LoadScene(name);

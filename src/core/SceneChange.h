@@ -13,4 +13,7 @@ public:
     static platform::Routine Load(std::string name);
     // Loads in the background; resumes, having logged why, only on failure.
     static platform::Routine LoadInBackground(std::string name);
+    // After a failed load of a scene the game cannot do without: says so and ends the game
+    // with a failure, rather than leave a child on a screen that never moves on.
+    static void CannotGoOn(const std::string& name);
 };

@@ -1,9 +1,11 @@
 #include "core/SplashScene.h"
 
 #include "core/GamePrefs.h"
+#include "core/SceneChange.h"
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 
 platform::Routine SplashScene::Start() {
@@ -17,4 +19,9 @@ platform::Routine SplashScene::Start() {
     }
     progress = platform::SceneManager::LoadSceneAsync(sceneToLoad);
     co_await platform::Until(progress);
+    if (!progress->succeeded()) SceneChange::CannotGoOn(sceneToLoad);
+}
+
+void SplashScene::Describe(platform::TypeInfo& type) {
+    type.Lookup("Canvas/Logo/AnimationHolder");
 }

@@ -2,7 +2,6 @@
 // progress the home screen is loaded in the background.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/scenes/AsyncOperation.h"
 
@@ -16,10 +15,7 @@ public:
     float myProgress = 0;
     std::string sceneToLoad;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Lookup("Canvas/Logo/AnimationHolder");
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     platform::Routine Start() override;

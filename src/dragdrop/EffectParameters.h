@@ -4,7 +4,6 @@
 #include "audio/AudioName.h"
 #include "dragdrop/EffectsEnum.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
 
@@ -24,15 +23,5 @@ struct EffectParameters {
     bool boolValue = false;
     AudioName audioName = AudioName::AccessorieApply;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("effectType", &EffectParameters::effectType);
-        type.Field("effectObject", &EffectParameters::effectObject);
-        type.Field("duration", &EffectParameters::duration);
-        type.Field("delay", &EffectParameters::delay);
-        type.Field("normalizedValue", &EffectParameters::normalizedValue);
-        type.Field("stringValue", &EffectParameters::stringValue);
-        type.Field("boolValue", &EffectParameters::boolValue);
-        type.Field("audioName", &EffectParameters::audioName);
-    }
+    static void Describe(platform::TypeInfo& type);
 };

@@ -3,6 +3,7 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/Log.h"
@@ -49,6 +50,9 @@ void ItemDrag::RecordStart() {
 void ItemDrag::OnBeginDrag(PointerEventData& data) {
     currentEventData = &data;
     if (!isDraggable || itemFinished) return;
+    // Picked up again on its way home: it stays under the finger.
+    CancelInvoke<&ItemDrag::BackToStartPosition>();
+    StopRoutine(moveRoutine);
     isDragging = true;
     if (reparentWhenDragging) {
         Ref<GameObject> canvas = GameObject::FindInScenes("Canvas");
@@ -103,8 +107,8 @@ void ItemDrag::EndDrag() {
     isDragging = false;
     if (itemFinished) return;
     if (backToStartPosition) {
-        CancelInvoke("BackToStartPosition");
-        Invoke("BackToStartPosition", 0.05f);
+        CancelInvoke<&ItemDrag::BackToStartPosition>();
+        Invoke<&ItemDrag::BackToStartPosition>(0.05f);
     }
     ShowIndicators(false);
     endDragEvent.Invoke();
@@ -238,7 +242,7 @@ void ItemDrag::TargetDone() {
 }
 
 void ItemDrag::ItemDone() {
-    CancelInvoke("BackToStartPosition");
+    CancelInvoke<&ItemDrag::BackToStartPosition>();
     itemDoneCalled = true;
     SetTakesPartInContacts(false);
     itemFinished = true;
@@ -251,12 +255,13 @@ void ItemDrag::ItemDone() {
         // Finished from code without a target to settle on: it stays, and still reports.
         if (target) {
             gameObject()->SetParent(target->gameObject(), true);
-            StartRoutine(MoveRoutine({0, 0, 0}));
+            StopRoutine(moveRoutine);
+            moveRoutine = StartRoutine(MoveRoutine({0, 0, 0}));
         } else {
             Log::Warning(gameObject()->path() + " has no target to settle on");
         }
     } else if (backToStartPosition) {
-        Invoke("BackToStartPosition", 0.06f);
+        Invoke<&ItemDrag::BackToStartPosition>(0.06f);
     }
     StopRoutine(itemDoneRoutine);
     itemDoneRoutine = StartRoutine(ItemDoneRoutine());
@@ -280,8 +285,9 @@ void ItemDrag::BackToStartPosition() {
     }
     // Under a row or column layout the layout places the item.
     if (startPos == notRecorded || gameObject()->GetComponentInParent<LinearLayoutGroup>()) return;
+    StopRoutine(moveRoutine);
     if (gameObject()->activeInHierarchy())
-        StartRoutine(MoveRoutine(startPos));
+        moveRoutine = StartRoutine(MoveRoutine(startPos));
     else
         gameObject()->localPosition = startPos;
 }
@@ -317,4 +323,36 @@ void ItemDrag::ResetTargets() {
         Ref<TargetConditionBase> condition = target->GetComponent<TargetConditionBase>();
         condition->TargetReset();
     }
+}
+
+void ItemDrag::Describe(platform::TypeInfo& type) {
+    type.Field("isDraggable", &ItemDrag::isDraggable);
+    type.Field("ItemIdle", &ItemDrag::ItemIdle);
+    type.Field("ItemDragged", &ItemDrag::ItemDragged);
+    type.Field("progressBar", &ItemDrag::progressBar);
+    type.Field("checkMark", &ItemDrag::checkMark);
+    type.Field("targetsToBeDone", &ItemDrag::targetsToBeDone);
+    type.Field("targets", &ItemDrag::targets);
+    type.Field("topLimitTransform", &ItemDrag::topLimitTransform);
+    type.Field("botLimitTransform", &ItemDrag::botLimitTransform);
+    type.Field("leftLimitTransform", &ItemDrag::leftLimitTransform);
+    type.Field("rightLimitTransform", &ItemDrag::rightLimitTransform);
+    type.Field("lepring", &ItemDrag::lepring);
+    type.Field("lerpingSpeed", &ItemDrag::lerpingSpeed);
+    type.Field("goToTargetsPosition", &ItemDrag::goToTargetsPosition);
+    type.Field("backToStartPosition", &ItemDrag::backToStartPosition);
+    type.Field("reparentWhenDragging", &ItemDrag::reparentWhenDragging);
+    type.Field("lockHorizontalMovement", &ItemDrag::lockHorizontalMovement);
+    type.Field("lockVerticalMovement", &ItemDrag::lockVerticalMovement);
+    type.Field("waitBeforeItemDone", &ItemDrag::waitBeforeItemDone);
+    type.Field("OnItemDone", &ItemDrag::OnItemDone);
+    type.Field("beginDragEvent", &ItemDrag::beginDragEvent);
+    type.Field("endDragEvent", &ItemDrag::endDragEvent);
+    type.Operation("Initialize", &ItemDrag::Initialize);
+    type.Operation("CallEndDrag", &ItemDrag::CallEndDrag);
+    type.Operation("ItemDone", &ItemDrag::ItemDone);
+    type.Operation("BackToStartPosition", &ItemDrag::BackToStartPosition);
+    type.Operation("DecreseTargetsToBeDone", &ItemDrag::DecreseTargetsToBeDone);
+    type.Operation("ItemReset", &ItemDrag::ItemReset);
+    type.Operation("ResetTargets", &ItemDrag::ResetTargets);
 }

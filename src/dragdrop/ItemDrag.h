@@ -7,7 +7,6 @@
 #include "dragdrop/TargetConditionBase.h"
 
 #include "platform/content/SceneEvent.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/input/IBeginDragHandler.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/IEndDragHandler.h"
@@ -89,38 +88,7 @@ public:
     void OnDrag(platform::PointerEventData& data) override;
     void OnEndDrag(platform::PointerEventData& data) override;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("isDraggable", &ItemDrag::isDraggable);
-        type.Field("ItemIdle", &ItemDrag::ItemIdle);
-        type.Field("ItemDragged", &ItemDrag::ItemDragged);
-        type.Field("progressBar", &ItemDrag::progressBar);
-        type.Field("checkMark", &ItemDrag::checkMark);
-        type.Field("targetsToBeDone", &ItemDrag::targetsToBeDone);
-        type.Field("targets", &ItemDrag::targets);
-        type.Field("topLimitTransform", &ItemDrag::topLimitTransform);
-        type.Field("botLimitTransform", &ItemDrag::botLimitTransform);
-        type.Field("leftLimitTransform", &ItemDrag::leftLimitTransform);
-        type.Field("rightLimitTransform", &ItemDrag::rightLimitTransform);
-        type.Field("lepring", &ItemDrag::lepring);
-        type.Field("lerpingSpeed", &ItemDrag::lerpingSpeed);
-        type.Field("goToTargetsPosition", &ItemDrag::goToTargetsPosition);
-        type.Field("backToStartPosition", &ItemDrag::backToStartPosition);
-        type.Field("reparentWhenDragging", &ItemDrag::reparentWhenDragging);
-        type.Field("lockHorizontalMovement", &ItemDrag::lockHorizontalMovement);
-        type.Field("lockVerticalMovement", &ItemDrag::lockVerticalMovement);
-        type.Field("waitBeforeItemDone", &ItemDrag::waitBeforeItemDone);
-        type.Field("OnItemDone", &ItemDrag::OnItemDone);
-        type.Field("beginDragEvent", &ItemDrag::beginDragEvent);
-        type.Field("endDragEvent", &ItemDrag::endDragEvent);
-        type.Operation("Initialize", &ItemDrag::Initialize);
-        type.Operation("CallEndDrag", &ItemDrag::CallEndDrag);
-        type.Operation("ItemDone", &ItemDrag::ItemDone);
-        type.Operation("BackToStartPosition", &ItemDrag::BackToStartPosition);
-        type.Operation("DecreseTargetsToBeDone", &ItemDrag::DecreseTargetsToBeDone);
-        type.Operation("ItemReset", &ItemDrag::ItemReset);
-        type.Operation("ResetTargets", &ItemDrag::ResetTargets);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     platform::Routine Start() override;
@@ -145,4 +113,5 @@ private:
 
     platform::ListenerId targetDoneListener = 0;
     platform::RoutineHandle itemDoneRoutine;
+    platform::RoutineHandle moveRoutine;
 };

@@ -3,6 +3,7 @@
 #include "dragdrop/EffectsPool.h"
 #include "dragdrop/IEffectClass.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
 #include <string>
@@ -38,8 +39,20 @@ void ItemEffect::ExecuteAllEffects() {
 }
 
 void ItemEffect::Play(int index) {
+    if (index >= static_cast<int>(effectClasses.size())) {
+        // The components are attached on creation, which an object never active has not had.
+        Log::Error("ItemEffect on " + gameObject()->path() + ": effect " + std::to_string(index) +
+                   " asked for before the object was ever active; skipped");
+        return;
+    }
     EffectParameters& entry = effects[index];
     if (!entry.effectObject) entry.effectObject = gameObject();
     if (auto* effect = dynamic_cast<IEffectClass*>(effectClasses[index].Get()))
         effect->DoEffect(entry);
+}
+
+void ItemEffect::Describe(platform::TypeInfo& type) {
+    type.Field("effects", &ItemEffect::effects);
+    type.Operation("ExecuteEffect", &ItemEffect::ExecuteEffect);
+    type.Operation("ExecuteAllEffects", &ItemEffect::ExecuteAllEffects);
 }

@@ -4,7 +4,6 @@
 
 #include "dragdrop/EffectParameters.h"
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -19,12 +18,7 @@ public:
     void ExecuteEffect(int index);
     void ExecuteAllEffects();
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("effects", &ItemEffect::effects);
-        type.Operation("ExecuteEffect", &ItemEffect::ExecuteEffect);
-        type.Operation("ExecuteAllEffects", &ItemEffect::ExecuteAllEffects);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;

@@ -3,7 +3,6 @@
 // seen outside the strip.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -14,9 +13,6 @@ public:
     platform::Ref<platform::GameObject> rightLimit;
     platform::Ref<platform::GameObject> particleHolder;
     bool allowUpdate = false;
-
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
 
 protected:
     platform::Routine Start() override;

@@ -2,7 +2,6 @@
 // particle limits, from the first frame on.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/GameObject.h"
 #include "platform/objects/Ref.h"
@@ -12,9 +11,6 @@ public:
     platform::Ref<platform::GameObject> topLimit;
     platform::Ref<platform::GameObject> botLimit;
     platform::Ref<platform::GameObject> particleHolder;
-
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
 
 protected:
     void Awake() override;

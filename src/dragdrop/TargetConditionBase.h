@@ -5,7 +5,6 @@
 #include "dragdrop/EEffectTriggerEnum.h"
 
 #include "platform/content/SceneEvent.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 
 class TargetConditionBase : public platform::Behaviour {
@@ -22,18 +21,7 @@ public:
     virtual void TargetEffects_Start() = 0;
     virtual void TargetEffects_Stop() = 0;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.Field("countTarget", &TargetConditionBase::countTarget);
-        type.Field("effectTriggerEnum", &TargetConditionBase::effectTriggerEnum);
-        type.Field("event_TargetDone", &TargetConditionBase::event_TargetDone);
-        type.Field("event_TargetTriggerEnter", &TargetConditionBase::event_TargetTriggerEnter);
-        type.Field("event_TargetTriggerExit", &TargetConditionBase::event_TargetTriggerExit);
-        type.Operation("TargetCondition", &TargetConditionBase::TargetCondition);
-        type.Operation("TargetReset", &TargetConditionBase::TargetReset);
-        type.Operation("TargetEffects_Start", &TargetConditionBase::TargetEffects_Start);
-        type.Operation("TargetEffects_Stop", &TargetConditionBase::TargetEffects_Stop);
-    }
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     // The target's own collider, switched off once done so no item touches it any more.

@@ -1,5 +1,6 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/time/Time.h"
 
 using namespace platform;
@@ -36,4 +37,10 @@ void TargetCondition_FinishAfterPeriodOfTime::TargetEffects_Start() {
 
 void TargetCondition_FinishAfterPeriodOfTime::TargetEffects_Stop() {
     event_TargetTriggerExit.Invoke();
+}
+
+void TargetCondition_FinishAfterPeriodOfTime::Describe(platform::TypeInfo& type) {
+    type.Field("periodOfTime", &TargetCondition_FinishAfterPeriodOfTime::periodOfTime);
+    type.Field("event_targetCondition",
+               &TargetCondition_FinishAfterPeriodOfTime::event_targetCondition);
 }

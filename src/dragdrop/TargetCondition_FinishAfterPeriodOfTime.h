@@ -16,13 +16,8 @@ public:
     void TargetEffects_Start() override;
     void TargetEffects_Stop() override;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.template Base<TargetConditionBase>();
-        type.Field("periodOfTime", &TargetCondition_FinishAfterPeriodOfTime::periodOfTime);
-        type.Field("event_targetCondition",
-                   &TargetCondition_FinishAfterPeriodOfTime::event_targetCondition);
-    }
+    using Super = TargetConditionBase;
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     platform::Routine Start() override;

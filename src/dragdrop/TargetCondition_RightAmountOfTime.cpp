@@ -1,5 +1,6 @@
 #include "dragdrop/TargetCondition_RightAmountOfTime.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 #include "platform/time/Time.h"
 
@@ -52,4 +53,13 @@ void TargetCondition_RightAmountOfTime::TargetReset() {
     tgd = ETargetDoneGood::UnderDone;
     goodDoneFlag = false;
     overDoneFlag = false;
+}
+
+void TargetCondition_RightAmountOfTime::Describe(platform::TypeInfo& type) {
+    type.Field("minTime", &TargetCondition_RightAmountOfTime::minTime);
+    type.Field("maxTime", &TargetCondition_RightAmountOfTime::maxTime);
+    type.Field("event_BecameGoodDone", &TargetCondition_RightAmountOfTime::event_BecameGoodDone);
+    type.Field("event_BecameOverDone", &TargetCondition_RightAmountOfTime::event_BecameOverDone);
+    type.Field("event_TargetFail", &TargetCondition_RightAmountOfTime::event_TargetFail);
+    type.Operation("ResetTimer", &TargetCondition_RightAmountOfTime::ResetTimer);
 }

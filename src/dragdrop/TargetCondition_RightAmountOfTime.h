@@ -24,18 +24,8 @@ public:
     void TargetEffects_Stop() override;
     void ResetTimer() { timer = 0; }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
-        type.template Base<TargetConditionBase>();
-        type.Field("minTime", &TargetCondition_RightAmountOfTime::minTime);
-        type.Field("maxTime", &TargetCondition_RightAmountOfTime::maxTime);
-        type.Field("event_BecameGoodDone",
-                   &TargetCondition_RightAmountOfTime::event_BecameGoodDone);
-        type.Field("event_BecameOverDone",
-                   &TargetCondition_RightAmountOfTime::event_BecameOverDone);
-        type.Field("event_TargetFail", &TargetCondition_RightAmountOfTime::event_TargetFail);
-        type.Operation("ResetTimer", &TargetCondition_RightAmountOfTime::ResetTimer);
-    }
+    using Super = TargetConditionBase;
+    static void Describe(platform::TypeInfo& type);
 
 protected:
     platform::Routine Start() override;

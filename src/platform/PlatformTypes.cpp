@@ -9,11 +9,6 @@
 
 namespace platform {
 
-template <class T>
-void GameObject::Describe(TypeInfo<T>& type) {
-    type.Operation("SetActive", &GameObject::SetActive);
-}
-
 void RegisterPlatformTypes(Engine& engine) {
     engine.types.Register<GameObject>("GameObject");
     RegisterUiTypes(engine);

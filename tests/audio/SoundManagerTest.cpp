@@ -1,5 +1,5 @@
 #include "audio/SoundRig.h"
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "audio/SoundManager.h"
 
@@ -12,17 +12,14 @@ using namespace platform;
 
 namespace {
 
-class Sounds : public ::testing::Test {
+class Sounds : public GameTest {
 protected:
-    ~Sounds() override { SoundManager::Reset(); }
-
-    TestEngine engine;
-    bool ready = [this] {
-        SoundManager::Reset();
+    Sounds() {
         engine.LoadScene("Level", "version: 1\nobjects: []\n");
-        return true;
-    }();
-    std::optional<SoundRig> rig{std::in_place};
+        rig.emplace();
+    }
+
+    std::optional<SoundRig> rig;
 };
 
 TEST_F(Sounds, TheSwitchesGatePlayingButNeverStopping) {
@@ -112,7 +109,7 @@ TEST(SoundManagerStart, TakesTheStoredSwitchesOnlyWhenSoundOnExists) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SoundManager::Reset();
+        GameStatics statics;
         TestEngine engine;
         c.store(engine->prefs);
         SoundRig rig;
@@ -121,7 +118,6 @@ TEST(SoundManagerStart, TakesTheStoredSwitchesOnlyWhenSoundOnExists) {
         EXPECT_EQ(SoundManager::soundOn, c.soundOn);
         EXPECT_TRUE(engine->application.keepScreenOn);
     }
-    SoundManager::Reset();
 }
 
 TEST_F(Sounds, TheFirstManagerSurvivesSceneLoadsAndALaterOneGoes) {

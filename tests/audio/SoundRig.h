@@ -1,6 +1,6 @@
 // A sound manager built in code in the active scene, with one child per named sound, each
-// playing a one-second clip; the music loops. Make it after the test's engine, and reset
-// SoundManager's statics before the first.
+// playing a one-second clip; the music loops. Make it after the test's engine and its
+// GameStatics.
 #pragma once
 
 #include "audio/SoundManager.h"

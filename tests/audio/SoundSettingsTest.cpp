@@ -1,4 +1,5 @@
 #include "audio/SoundRig.h"
+#include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include "audio/SoundSettings.h"
@@ -15,7 +16,6 @@ namespace {
 // The sound button with its off mark, started after the given preferences were stored.
 struct SoundButton {
     explicit SoundButton(const std::function<void(Prefs&)>& store = [](Prefs&) {}) {
-        SoundManager::Reset();
         engine.LoadScene("Home", "version: 1\nobjects: []\n");
         store(engine->prefs);
         rig.emplace();
@@ -26,8 +26,7 @@ struct SoundButton {
         settings->soundOnOff = off;
         engine.Step();
     }
-    ~SoundButton() { SoundManager::Reset(); }
-
+    GameStatics statics;
     TestEngine engine;
     std::optional<SoundRig> rig;
     GameObject* off = nullptr;

@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "brewing/CollectionRecord.h"
 #include "brewing/PotionRecipe.h"
@@ -13,19 +13,14 @@ using namespace platform;
 
 namespace {
 
-class Collection : public ::testing::Test {
+class Collection : public GameTest {
 protected:
-    Collection() { GlobalVariables::Reset(); }
-    ~Collection() override { GlobalVariables::Reset(); }
-
     // Unlocked and UnlockedGolden of a recipe asset with that name.
     std::pair<bool, bool> Marks(const std::string& recipeName) {
         PotionRecipe recipe;
         recipe.SetName(recipeName);
         return {recipe.Unlocked(), recipe.UnlockedGolden()};
     }
-
-    TestEngine engine;
 };
 
 TEST_F(Collection, EachSaveAppendsOrTurnsGolden) {

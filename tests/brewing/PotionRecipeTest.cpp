@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -17,11 +17,9 @@ using namespace platform;
 namespace {
 
 // A recipe of two groups: Moss twice and Dew in group 0, Fern in group 1.
-class Brewing : public ::testing::Test {
+class Brewing : public GameTest {
 protected:
     Brewing() {
-        GlobalVariables::Reset();
-        RegisterGameTypes(engine->types);
         engine->resources.AddLoader(".svg", [](const std::string& file, std::string&) {
             auto picture = std::make_unique<Picture>();
             picture->file = file;
@@ -54,8 +52,6 @@ asset:
         fern = Resources::Load<Picture>("Pictures/Fern");
         shell = Resources::Load<Picture>("Pictures/Shell");
     }
-    ~Brewing() override { GlobalVariables::Reset(); }
-
     MiniGameTasks& Group(int index) {
         return *GlobalVariables::selectedPotionRecipe->ingredients[index];
     }
@@ -64,7 +60,6 @@ asset:
             group->miniGamePlayed = true;
     }
 
-    TestEngine engine;
     PotionRecipe* owl = nullptr;
     Picture *moss = nullptr, *dew = nullptr, *fern = nullptr, *shell = nullptr;
 };

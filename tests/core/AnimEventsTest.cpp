@@ -1,5 +1,5 @@
 #include "audio/SoundRig.h"
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "core/AnimEvents.h"
 #include "core/GlobalVariables.h"
@@ -20,12 +20,9 @@ namespace {
 
 // A hook on Stage/Holder/Hook whose clip "Cues" calls PlaySound at its start, beside the
 // sorceress and the selected character that PlaySorceresAnimation drives.
-class Hooks : public ::testing::Test {
+class Hooks : public GameTest {
 protected:
     Hooks() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        RegisterGameTypes(engine->types);
         engine.WriteFile("resources/Test/Cues.yaml", R"(version: 1
 asset:
   type: AnimationClip
@@ -71,16 +68,10 @@ objects:
         hookObject = GameObject::FindInScenes("Stage/Holder/Hook");
         hook = hookObject->GetComponent<AnimEvents>();
     }
-    ~Hooks() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-    }
-
     std::string StateAt(const std::string& path) {
         return hookObject->Find(path)->GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name;
     }
 
-    TestEngine engine;
     GameObject* hookObject = nullptr;
     AnimEvents* hook = nullptr;
 };

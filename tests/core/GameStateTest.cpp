@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -10,15 +10,7 @@ using namespace platform;
 
 namespace {
 
-class GameState : public ::testing::Test {
-protected:
-    GameState() {
-        GlobalVariables::Reset();
-        RegisterGameTypes(engine->types);
-    }
-    ~GameState() override { GlobalVariables::Reset(); }
-    TestEngine engine;
-};
+using GameState = GameTest;
 
 TEST_F(GameState, ResetEndsTheBrewButKeepsTheSceneChangeAndThePause) {
     Picture hat;

@@ -1,5 +1,5 @@
 #include "audio/SoundRig.h"
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -54,13 +54,9 @@ std::string Closes(const std::string& popUp) {
 }
 
 // Home and two other scenes with a transition screen and popups, the loading scene between.
-class Menus : public ::testing::Test {
+class Menus : public GameTest {
 protected:
     Menus() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-        RegisterGameTypes(engine->types);
         Asset("Test/Cover", "AnimationClip",
               "length: 0.5\n  events: [{time: 0.5, operation: LoadScene}]");
         Asset("Test/Uncover", "AnimationClip", "length: 0.5");
@@ -88,12 +84,6 @@ protected:
                          "version: 1\nobjects:\n  - {name: Loading, components: [{type: "
                          "LoadingScene}]}\n");
     }
-    ~Menus() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-    }
-
     void Asset(const std::string& path, const std::string& type, const std::string& body) {
         engine.WriteFile("resources/" + path + ".yaml",
                          "version: 1\nasset:\n  type: " + type + "\n  " + body + "\n");
@@ -157,8 +147,6 @@ objects:
             engine.Step();
         return SceneManager::ActiveSceneName() == name;
     }
-
-    TestEngine engine;
 };
 
 TEST_F(Menus, TheFirstHomeScreenCountsPlaysMusicAndTheLogoAndStaysUncoveredAsItIs) {
@@ -292,6 +280,20 @@ TEST_F(Menus, APopUpClosesAfterItsAnimationAndReopensIfShownWhileClosing) {
     engine.Step(60);
     EXPECT_TRUE(dialog->activeSelf()) << "the pending switch-off was stopped";
     EXPECT_EQ(StateOf("Canvas/PopUps/PopUpDialog"), "Open");
+}
+
+TEST_F(Menus, APopUpShownWhileAnotherClosesLetsThatOneClose) {
+    Load("06_Plain");
+    GameObject* dialog = &Object("Canvas/PopUps/PopUpDialog");
+    GameObject* message = &Object("Canvas/PopUps/PopUpMessage");
+    Manager().ShowPopUpMenu(dialog);
+    engine.Step(30);
+    Manager().ClosePopUpMenu(dialog);
+    engine.Step(5);
+    Manager().ShowPopUpMenu(message);
+    engine.Step(60);
+    EXPECT_FALSE(dialog->activeSelf()) << "a closed panel left on would catch every tap";
+    EXPECT_TRUE(message->activeSelf());
 }
 
 TEST_F(Menus, AGlimpsedPopUpClosesFiveSecondsLaterEvenIfClosedAndReopened) {

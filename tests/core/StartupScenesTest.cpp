@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -20,11 +22,9 @@ std::string Active() {
 }
 
 // Tiny start-up, splash, loading and home scenes; only their behaviours matter here.
-class StartupScenes : public ::testing::Test {
+class StartupScenes : public GameTest {
 protected:
     StartupScenes() {
-        GlobalVariables::Reset();
-        RegisterGameTypes(engine->types);
         engine.WriteFile("resources/Test/Logo.yaml", R"(version: 1
 asset:
   type: AnimatorController
@@ -44,8 +44,6 @@ asset:
         Scene("LoadingScene", "  - name: Loading\n    components: [{type: LoadingScene}]\n");
         Scene("00_Startup", "  - name: Intro\n    components: [{type: IntroLoading}]\n");
     }
-    ~StartupScenes() override { GlobalVariables::Reset(); }
-
     void Scene(const std::string& name, const std::string& objects) {
         engine.WriteFile("scenes/" + name + ".yaml", "version: 1\nobjects:\n" + objects);
     }
@@ -59,8 +57,6 @@ asset:
         }
         return frames / 60.0;
     }
-
-    TestEngine engine;
 };
 
 TEST_F(StartupScenes, TheStartUpSceneShowsThreeSecondsThenTheSplash) {
@@ -105,12 +101,12 @@ TEST_F(StartupScenes, TheLoadingSceneShowsASecondThenTheTargetOrTheHomeScreen) {
     struct Case {
         const char* target;
         const char* landsOn;
-        bool failure;
+        const char* failure; // empty when there is none
     };
     const Case cases[] = {
-        {"04_DressUp", "04_DressUp", false},
-        {"04_DresUp", "02_HomeScreen", true},
-        {"", "02_HomeScreen", true},
+        {"04_DressUp", "04_DressUp", ""},
+        {"04_DresUp", "02_HomeScreen", "Can't load scene: '04_DresUp'"},
+        {"", "02_HomeScreen", "Can't load scene: Level name to set"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -121,17 +117,44 @@ TEST_F(StartupScenes, TheLoadingSceneShowsASecondThenTheTargetOrTheHomeScreen) {
         EXPECT_GE(seconds, 1.0);
         EXPECT_LE(seconds, 1.1);
         EXPECT_EQ(Active(), c.landsOn);
-        EXPECT_EQ(engine.Logged("Can't load scene: '" + std::string(c.target) + "'"), c.failure);
+        if (*c.failure) {
+            EXPECT_TRUE(engine.Logged(c.failure));
+        }
+        if (!*c.target) {
+            EXPECT_EQ(std::ranges::count_if(engine.lines,
+                                            [](auto& line) { return line.starts_with("error"); }),
+                      1)
+                << "one fault, one line";
+        }
     }
 }
 
-TEST_F(StartupScenes, AMissingHomeScreenLeavesTheLoadingSceneAfterOneTry) {
-    std::filesystem::remove(engine->content.SceneFile("02_HomeScreen"));
-    GlobalVariables::sceneToLoad = "02_HomeScreen";
-    engine->scenes.LoadNow("LoadingScene");
-    engine.Step(180);
-    EXPECT_EQ(Active(), "LoadingScene");
-    EXPECT_TRUE(engine.Logged("Can't load scene: '02_HomeScreen'"));
+TEST_F(StartupScenes, ASceneTheGameCannotDoWithoutEndsTheGameWithAFailure) {
+    struct Case {
+        const char* missing;
+        const char* from;
+    };
+    const Case cases[] = {
+        {"01_Splash", "00_Startup"},
+        {"02_HomeScreen", "01_Splash"},
+        {"02_HomeScreen", "LoadingScene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " without " + c.missing);
+        engine->application.quitRequested = false;
+        engine->application.exitStatus = 0;
+        std::string file = engine->content.SceneFile(c.missing);
+        std::filesystem::rename(file, file + ".away");
+        GlobalVariables::sceneToLoad = "02_HomeScreen";
+        engine->scenes.LoadNow(c.from);
+        engine.Step(300);
+        EXPECT_EQ(Active(), c.from) << "tried once";
+        EXPECT_TRUE(engine.Logged("The game cannot go on without the scene '" +
+                                  std::string(c.missing) + "'"));
+        EXPECT_TRUE(engine->application.quitRequested);
+        EXPECT_EQ(engine->application.exitStatus, 1);
+        std::filesystem::rename(file + ".away", file);
+    }
 }
 
 } // namespace

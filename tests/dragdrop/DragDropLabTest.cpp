@@ -1,13 +1,11 @@
-#include "audio/SoundManager.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
-#include "game/GameTypes.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/input/InputSystem.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +17,9 @@ using platform::Vec2;
 namespace {
 
 // The lab scene from the game's content, played with the pointer in canvas units.
-class DragDropLab : public ::testing::Test {
+class DragDropLab : public GameTest {
 protected:
-    DragDropLab() : engine(MOONBREW_CONTENT_DIR) {
-        SoundManager::Reset();
-        RegisterGameTypes(engine->types);
+    DragDropLab() : GameTest(MOONBREW_CONTENT_DIR) {
         EXPECT_TRUE(engine->scenes.LoadNow("DragDropLab"));
         Step(3);
     }
@@ -63,8 +59,6 @@ protected:
         }
         return all;
     }
-
-    TestEngine engine;
 };
 
 TEST_F(DragDropLab, LoadsWithoutAComplaint) {

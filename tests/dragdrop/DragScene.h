@@ -7,6 +7,7 @@
 #include "game/GameTypes.h"
 
 #include "platform/input/InputSystem.h"
+#include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,7 @@ public:
         return object && object->activeSelf();
     }
 
+    GameStatics statics;
     TestEngine engine;
     ItemDrag* item = nullptr;
 

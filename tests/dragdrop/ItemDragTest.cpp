@@ -386,6 +386,29 @@ TEST(Releasing, TheItemGoesHomeOrStaysAsItsSettingsSay) {
     }
 }
 
+TEST(Releasing, AnItemPickedUpAgainOnItsWayHomeStaysUnderTheFinger) {
+    const Vec2 elsewhere{200, -200};
+    struct Case {
+        const char* what;
+        int framesAfterRelease;
+    };
+    const Case cases[] = {
+        {"before the call that sends it home", 1},
+        {"while it moves home", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DragScene scene("backToStartPosition: true", "");
+        scene.DragTo(apart);
+        scene.Release(apart);
+        scene.Step(c.framesAfterRelease);
+        scene.DragTo(elsewhere);
+        scene.Step(30);
+        EXPECT_NEAR(scene.ItemAt().x, elsewhere.x, 0.01f);
+        EXPECT_NEAR(scene.ItemAt().y, elsewhere.y, 0.01f);
+    }
+}
+
 TEST(Releasing, AnItemInARowIsPutBackInItsPlaceForTheRowToPlace) {
     DragScene scene("backToStartPosition: true\nreparentWhenDragging: true", "", "", true);
     GameObject* row = scene.Object("Canvas/Row");

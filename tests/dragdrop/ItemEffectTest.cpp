@@ -1,5 +1,4 @@
 #include "dragdrop/ItemEffect.h"
-#include "audio/SoundManager.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "game/GameTypes.h"
 
@@ -7,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
+#include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,6 @@ constexpr double fixedStep = 0.02;
 // image "Glow". Frames last one fixed step each.
 struct EffectScene {
     explicit EffectScene(const std::string& entries, const std::string& moreObjects = "") {
-        SoundManager::Reset();
         RegisterGameTypes(engine->types);
         engine.LoadScene("Effects",
                          "version: 1\n"
@@ -53,6 +52,7 @@ struct EffectScene {
     void Step(int frames) { engine.Step(frames, fixedStep); }
     float Alpha(GameObject* object) const { return object->GetComponent<Image>()->color.a; }
 
+    GameStatics statics;
     TestEngine engine;
     GameObject* fx = nullptr;
     GameObject* star = nullptr;
@@ -282,6 +282,28 @@ TEST(EffectFaults, AreLoggedAndChangeNothingElse) {
         EXPECT_EQ(scene.star->activeSelf(), animates) << "only the animation shows its object";
         EXPECT_EQ(scene.star->localScale.x, 1);
     }
+}
+
+TEST(EffectFaults, AnObjectNeverActiveSkipsItsEffectsUntilItIsShown) {
+    TestEngine engine;
+    RegisterGameTypes(engine->types);
+    engine.LoadScene("Effects", "version: 1\n"
+                                "objects:\n"
+                                "  - name: Fx\n"
+                                "    active: false\n"
+                                "    components:\n"
+                                "      - type: ItemEffect\n"
+                                "        effects: [{effectType: ScaleOut}]\n");
+    GameObject* fx = GameObject::FindInScenes("Fx", true);
+    auto* effects = fx->GetComponent<ItemEffect>();
+    effects->ExecuteEffect(0);
+    effects->ExecuteAllEffects();
+    EXPECT_TRUE(engine.Logged("ItemEffect on Fx: effect 0 asked for before the object was ever "
+                              "active; skipped"));
+    fx->SetActive(true);
+    effects->ExecuteEffect(0);
+    engine.Step(2, fixedStep);
+    EXPECT_EQ(fx->localScale.x, 0);
 }
 
 TEST(PlayStopEffects, StartAndStopParticlesAndNamedSounds) {

@@ -119,7 +119,8 @@ TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
     Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonTryAgain");
     Reach("05_SpellSelection");
     EXPECT_EQ(GlobalVariables::selectedPotionRecipe.Get(), nullptr);
-    for (auto& line : engine.lines) if (!line.starts_with("info")) ADD_FAILURE() << line;
+    for (auto& line : engine.lines)
+        if (!line.starts_with("info")) ADD_FAILURE() << line;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
@@ -20,19 +20,9 @@ using namespace platform;
 namespace {
 
 // The game's own content, run headless from the start-up scene.
-class StartToHome : public ::testing::Test {
+class StartToHome : public GameTest {
 protected:
-    StartToHome() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-        RegisterGameTypes(engine->types);
-    }
-    ~StartToHome() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-    }
+    StartToHome() : GameTest(MOONBREW_CONTENT_DIR) {}
 
     std::string Active() { return SceneManager::ActiveSceneName(); }
     // Steps until that scene is active, at most that many seconds; returns the seconds taken.
@@ -86,8 +76,6 @@ protected:
         engine->input().PressBack();
         engine.Step();
     }
-
-    TestEngine engine{MOONBREW_CONTENT_DIR};
 };
 
 TEST_F(StartToHome, TheFirstRunReachesTheHomeScreenWithMusicAndAsksBeforeQuitting) {

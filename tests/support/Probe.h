@@ -25,8 +25,7 @@ public:
     int count = 0;
     std::vector<std::string> ingredients;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
+    static void Describe(platform::TypeInfo& type) {
         type.Field("count", &Recipe::count);
         type.Field("ingredients", &Recipe::ingredients);
     }
@@ -37,8 +36,7 @@ struct Step {
     float seconds = 0;
     platform::Ref<platform::GameObject> where;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
+    static void Describe(platform::TypeInfo& type) {
         type.Field("label", &Step::label);
         type.Field("seconds", &Step::seconds);
         type.Field("where", &Step::where);
@@ -76,8 +74,7 @@ public:
     }
     void TakeRecipe(Recipe* v) { calls.push_back("recipe " + (v ? v->name() : "none")); }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
+    static void Describe(platform::TypeInfo& type) {
         type.Field("number", &Probe::number);
         type.Field("speed", &Probe::speed);
         type.Field("flag", &Probe::flag);

@@ -17,9 +17,9 @@ public:
 
     void Ping() { Note("Ping"); }
     void PingWith(int value) { Note("Ping " + std::to_string(value)); }
+    void Pong() { Note("Pong"); }
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>& type) {
+    static void Describe(platform::TypeInfo& type) {
         type.Field("label", &Recorder::label);
         type.Operation("Ping", &Recorder::Ping);
         type.Operation("PingWith", &Recorder::PingWith);

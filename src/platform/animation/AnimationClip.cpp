@@ -1,4 +1,5 @@
 #include "platform/animation/AnimationClip.h"
+#include "platform/content/TypeInfo.h"
 
 #include <algorithm>
 
@@ -35,6 +36,32 @@ void AnimationClip::SortByTime() {
     for (auto& curve : curves)
         SortOnce(curve.keys);
     SortOnce(events);
+}
+
+void Keyframe::Describe(TypeInfo& type) {
+    type.Field("time", &Keyframe::time);
+    type.Field("value", &Keyframe::value);
+    type.Field("picture", &Keyframe::picture);
+}
+
+void AnimationCurve::Describe(TypeInfo& type) {
+    type.Field("path", &AnimationCurve::path);
+    type.Field("property", &AnimationCurve::property);
+    type.Field("stepped", &AnimationCurve::stepped);
+    type.Field("keys", &AnimationCurve::keys);
+}
+
+void AnimationEvent::Describe(TypeInfo& type) {
+    type.Field("time", &AnimationEvent::time);
+    type.Field("operation", &AnimationEvent::operation);
+    type.Field("arg", &AnimationEvent::arg);
+}
+
+void AnimationClip::Describe(TypeInfo& type) {
+    type.Field("length", &AnimationClip::length);
+    type.Field("loop", &AnimationClip::loop);
+    type.Field("curves", &AnimationClip::curves);
+    type.Field("events", &AnimationClip::events);
 }
 
 } // namespace platform

@@ -12,7 +12,6 @@
 
 namespace platform {
 
-template <class T>
 class TypeInfo;
 
 // What a curve drives: a transform channel, a colour channel of the object's Graphic, the
@@ -53,12 +52,7 @@ struct Keyframe {
     // Keys of picture curves hold a picture instead of a value.
     Ref<Picture> picture;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("time", &Keyframe::time);
-        type.Field("value", &Keyframe::value);
-        type.Field("picture", &Keyframe::picture);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 struct AnimationCurve {
@@ -74,13 +68,7 @@ struct AnimationCurve {
     const Keyframe& KeyAt(float time) const;
     float Evaluate(float time) const;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("path", &AnimationCurve::path);
-        type.Field("property", &AnimationCurve::property);
-        type.Field("stepped", &AnimationCurve::stepped);
-        type.Field("keys", &AnimationCurve::keys);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 struct AnimationEvent {
@@ -89,12 +77,7 @@ struct AnimationEvent {
     // Read as the operation's parameter when it fires: a whole number, a number or a text.
     std::string arg;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("time", &AnimationEvent::time);
-        type.Field("operation", &AnimationEvent::operation);
-        type.Field("arg", &AnimationEvent::arg);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 class AnimationClip : public DataAsset {
@@ -107,13 +90,7 @@ public:
     // Content and code may list keys and events in any order; playing needs them sorted.
     void SortByTime();
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("length", &AnimationClip::length);
-        type.Field("loop", &AnimationClip::loop);
-        type.Field("curves", &AnimationClip::curves);
-        type.Field("events", &AnimationClip::events);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

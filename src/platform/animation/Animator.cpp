@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/animation/AnimationSystem.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/objects/Guard.h"
 
 #include <algorithm>
@@ -294,6 +295,14 @@ void Animator::Sample(const AnimatorState& current) {
     double at = current.Loops() ? std::fmod(time, length) : std::min(time, length);
     for (auto& binding : *curves)
         binding.Apply(*clip, static_cast<float>(at));
+}
+
+void Animator::Describe(TypeInfo& type) {
+    type.Field("controller", &Animator::controller);
+    type.Field("speed", &Animator::speed);
+    type.Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
+    type.Operation("SetTrigger", &Animator::SetTrigger);
+    type.Operation("ResetTrigger", &Animator::ResetTrigger);
 }
 
 } // namespace platform

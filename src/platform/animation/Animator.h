@@ -35,15 +35,7 @@ public:
     // taken, and the curves of the state then playing are applied.
     void Advance(float seconds);
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("controller", &Animator::controller);
-        type.Field("speed", &Animator::speed);
-        type.Operation("Play",
-                       static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
-        type.Operation("SetTrigger", &Animator::SetTrigger);
-        type.Operation("ResetTrigger", &Animator::ResetTrigger);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     // Each time it is switched on again, the animator starts afresh in the default state.

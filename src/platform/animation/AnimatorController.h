@@ -12,7 +12,6 @@
 
 namespace platform {
 
-template <class T>
 class TypeInfo;
 
 enum class AnimatorParameterType { Bool, Trigger };
@@ -44,12 +43,7 @@ struct AnimatorParameter {
     // A trigger that defaults to true is set when the animator starts.
     bool defaultValue = false;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("name", &AnimatorParameter::name);
-        type.Field("type", &AnimatorParameter::type);
-        type.Field("default", &AnimatorParameter::defaultValue);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 struct AnimatorState {
@@ -66,13 +60,7 @@ struct AnimatorState {
         return wanted && ClipLength() > 0;
     }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("name", &AnimatorState::name);
-        type.Field("clip", &AnimatorState::clip);
-        type.Field("speed", &AnimatorState::speed);
-        type.Field("loop", &AnimatorState::loop);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 // Holds while the parameter has that value; a trigger condition is met while it is set.
@@ -80,11 +68,7 @@ struct AnimatorCondition {
     std::string parameter;
     bool value = true;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("parameter", &AnimatorCondition::parameter);
-        type.Field("value", &AnimatorCondition::value);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 // Leaves `from` (any state when empty) for `to` at once, when every condition holds and,
@@ -97,13 +81,7 @@ struct AnimatorTransition {
     // Negative for none.
     float exitTime = -1;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("from", &AnimatorTransition::from);
-        type.Field("to", &AnimatorTransition::to);
-        type.Field("conditions", &AnimatorTransition::conditions);
-        type.Field("exitTime", &AnimatorTransition::exitTime);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 class AnimatorController : public DataAsset {
@@ -114,13 +92,7 @@ public:
     std::string defaultState;
     std::vector<AnimatorTransition> transitions;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("parameters", &AnimatorController::parameters);
-        type.Field("states", &AnimatorController::states);
-        type.Field("defaultState", &AnimatorController::defaultState);
-        type.Field("transitions", &AnimatorController::transitions);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

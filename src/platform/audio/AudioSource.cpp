@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/content/TypeInfo.h"
 
 namespace platform {
 
@@ -75,6 +76,16 @@ void AudioSource::OnDisable() {
 void AudioSource::ApplyHold() {
     AudioSystem& audio = Audio();
     if (voice) audio.backend().SetPaused(voice, paused || audio.paused());
+}
+
+void AudioSource::Describe(TypeInfo& type) {
+    type.Field("clip", &AudioSource::clip);
+    type.Field("playOnAwake", &AudioSource::playOnAwake);
+    type.Field("volume", &AudioSource::level);
+    type.Field("mute", &AudioSource::muted);
+    type.Field("loop", &AudioSource::looping);
+    type.Operation("Play", &AudioSource::Play);
+    type.Operation("Stop", &AudioSource::Stop);
 }
 
 } // namespace platform

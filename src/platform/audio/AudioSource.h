@@ -3,7 +3,6 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
@@ -38,16 +37,7 @@ public:
     // Seconds into the clip; 0 when not playing.
     float time() const;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("clip", &AudioSource::clip);
-        type.Field("playOnAwake", &AudioSource::playOnAwake);
-        type.Field("volume", &AudioSource::level);
-        type.Field("mute", &AudioSource::muted);
-        type.Field("loop", &AudioSource::looping);
-        type.Operation("Play", &AudioSource::Play);
-        type.Operation("Stop", &AudioSource::Stop);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ObjectTreeLoader.h"
+#include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
 
 #include <filesystem>
@@ -166,7 +167,7 @@ std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string&
         std::string fault = error;
         std::unique_ptr<Scene> scene;
         if (fault.empty()) scene = BuildScene(name, file, document, fault);
-        if (!scene) Log::Error(fault);
+        if (!scene) Log::Error("Scene '" + name + "' could not be loaded: " + fault);
         return scene;
     };
 }

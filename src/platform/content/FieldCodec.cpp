@@ -1,5 +1,9 @@
 #include "platform/content/FieldCodec.h"
 
+#include "platform/content/ReadScalar.h"
+
+#include <yaml-cpp/yaml.h>
+
 namespace platform {
 
 void ThrowBadValue(const YAML::Node& node, std::string_view expected) {
@@ -9,6 +13,63 @@ void ThrowBadValue(const YAML::Node& node, std::string_view expected) {
                                             : std::string("nothing");
     throw ContentError(LoadContext::Line(node),
                        "expected " + std::string(expected) + ", found " + found);
+}
+
+template <class V>
+requires std::is_arithmetic_v<V>
+void LoadNumber(const YAML::Node& node, V& value) {
+    if constexpr (std::is_same_v<V, bool>)
+        value = ReadScalar<bool>(node, "true or false");
+    else if constexpr (std::is_integral_v<V>)
+        value = ReadScalar<V>(node, "a whole number in range");
+    else
+        value = ReadScalar<V>(node, "a finite number");
+}
+
+template void LoadNumber(const YAML::Node&, bool&);
+template void LoadNumber(const YAML::Node&, signed char&);
+template void LoadNumber(const YAML::Node&, unsigned char&);
+template void LoadNumber(const YAML::Node&, short&);
+template void LoadNumber(const YAML::Node&, unsigned short&);
+template void LoadNumber(const YAML::Node&, int&);
+template void LoadNumber(const YAML::Node&, unsigned&);
+template void LoadNumber(const YAML::Node&, long&);
+template void LoadNumber(const YAML::Node&, unsigned long&);
+template void LoadNumber(const YAML::Node&, long long&);
+template void LoadNumber(const YAML::Node&, unsigned long long&);
+template void LoadNumber(const YAML::Node&, float&);
+template void LoadNumber(const YAML::Node&, double&);
+
+std::optional<std::string> ScalarText(const YAML::Node& node) {
+    if (!node.IsScalar()) return std::nullopt;
+    return node.Scalar();
+}
+
+std::optional<ContentPath> ReadPath(const YAML::Node& node, std::string_view expected) {
+    if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return std::nullopt;
+    if (!node.IsScalar()) ThrowBadValue(node, expected);
+    return ContentPath{node.Scalar(), LoadContext::Line(node)};
+}
+
+void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElementLoad load,
+              LoadContext& context, std::string_view expected) {
+    if (node.IsNull()) {
+        resize(list, 0);
+        return;
+    }
+    if (!node.IsSequence()) ThrowBadValue(node, expected);
+    resize(list, node.size());
+    for (size_t i = 0; i < node.size(); ++i)
+        load(list, i, node[i], context);
+}
+
+void FieldCodec<std::string>::Load(const YAML::Node& node, std::string& value, LoadContext&) {
+    if (node.IsNull()) {
+        value.clear();
+        return;
+    }
+    if (!node.IsScalar()) ThrowBadValue(node, "a text");
+    value = node.Scalar();
 }
 
 static std::vector<float> ReadNumbers(const YAML::Node& node, size_t least, size_t most,

@@ -12,23 +12,22 @@
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
 
-#include <yaml-cpp/yaml.h>
-
-#include <cmath>
 #include <concepts>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace platform {
 
-template <class T>
 class TypeInfo;
 struct TypeDescriptor;
 
 // A plain record described field by field, like components are.
 template <class S>
-concept DescribedRecord = !std::derived_from<S, Object> && requires(TypeInfo<S> & info) {
+concept DescribedRecord = !std::derived_from<S, Object> && requires(TypeInfo & info) {
     S::Describe(info);
 };
 
@@ -38,45 +37,41 @@ const TypeDescriptor& RecordDescriptor();
 template <class V>
 struct FieldCodec;
 
+// Codecs read content nodes only through the functions below, so that headers need no YAML.
 [[noreturn]] void ThrowBadValue(const YAML::Node& node, std::string_view expected);
 
+// Numbers and true/false; defined for every arithmetic type.
 template <class V>
-V ReadScalar(const YAML::Node& node, std::string_view expected) {
-    if (!node.IsScalar()) ThrowBadValue(node, expected);
-    try {
-        V value = node.as<V>();
-        if constexpr (std::is_floating_point_v<V>)
-            if (!std::isfinite(value)) ThrowBadValue(node, expected);
-        return value;
-    } catch (const YAML::Exception&) {
-        ThrowBadValue(node, expected);
-    }
-}
+requires std::is_arithmetic_v<V>
+void LoadNumber(const YAML::Node& node, V& value);
+
+// The node's text when it is a single value.
+std::optional<std::string> ScalarText(const YAML::Node& node);
+
+struct ContentPath {
+    std::string path;
+    int line;
+};
+// A path to an object or asset; none for an empty value.
+std::optional<ContentPath> ReadPath(const YAML::Node& node, std::string_view expected);
+
+// Loads a list element by element, after resizing it; an empty value gives an empty list.
+using ListResize = void (*)(void* list, size_t size);
+using ListElementLoad = void (*)(void* list, size_t index, const YAML::Node& element,
+                                 LoadContext& context);
+void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElementLoad load,
+              LoadContext& context, std::string_view expected);
 
 template <class V>
 requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
-    static void Load(const YAML::Node& node, V& value, LoadContext&) {
-        if constexpr (std::is_same_v<V, bool>)
-            value = ReadScalar<bool>(node, "true or false");
-        else if constexpr (std::is_integral_v<V>)
-            value = ReadScalar<V>(node, "a whole number in range");
-        else
-            value = ReadScalar<V>(node, "a finite number");
-    }
+    static void Load(const YAML::Node& node, V& value, LoadContext&) { LoadNumber(node, value); }
     static void Copy(const V& from, V& to, const CopyContext&) { to = from; }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static void Load(const YAML::Node& node, std::string& value, LoadContext&) {
-        if (node.IsNull()) {
-            value.clear();
-            return;
-        }
-        if (!node.IsScalar()) ThrowBadValue(node, "a text");
-        value = node.Scalar();
-    }
+    static void Load(const YAML::Node& node, std::string& value, LoadContext& context);
     static void Copy(const std::string& from, std::string& to, const CopyContext&) { to = from; }
 };
 
@@ -103,9 +98,9 @@ requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Load(const YAML::Node& node, E& value, LoadContext& context) {
         if constexpr (EnumTraits<E>::named) {
-            if (node.IsScalar())
+            if (std::optional<std::string> text = ScalarText(node))
                 for (auto& [name, entry] : EnumTraits<E>::names)
-                    if (node.Scalar() == name) {
+                    if (*text == name) {
                         value = entry;
                         return;
                     }
@@ -121,12 +116,13 @@ template <class T>
 struct FieldCodec<Ref<T>> {
     static void Load(const YAML::Node& node, Ref<T>& value, LoadContext& context) {
         value = nullptr;
-        if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
-        if (!node.IsScalar()) ThrowBadValue(node, "a path");
-        std::string path = node.Scalar();
-        int line = LoadContext::Line(node);
+        std::optional<ContentPath> read = ReadPath(node, "a path");
+        if (!read) return;
+        std::string path = std::move(read->path);
+        int line = read->line;
         if constexpr (std::derived_from<T, Asset>) {
-            Asset* asset = context.LoadAsset(path, line);
+            Asset* asset = context.LoadReferenced(path, line);
+            if (!asset) return;
             T* typed = dynamic_cast<T*>(asset);
             if (!typed)
                 throw ContentError(line, "'" + path + "' is not the asset type this field holds");
@@ -158,15 +154,17 @@ struct FieldCodec<Ref<T>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
     static void Load(const YAML::Node& node, std::vector<V>& value, LoadContext& context) {
-        if (node.IsNull()) {
-            value.clear();
-            return;
-        }
-        if (!node.IsSequence()) ThrowBadValue(node, "a list");
-        value.clear();
-        value.resize(node.size());
-        for (size_t i = 0; i < node.size(); ++i)
-            FieldCodec<V>::Load(node[i], value[i], context);
+        LoadList(
+            node, &value,
+            [](void* list, size_t size) {
+                auto& typed = *static_cast<std::vector<V>*>(list);
+                typed.clear();
+                typed.resize(size);
+            },
+            [](void* list, size_t index, const YAML::Node& element, LoadContext& context) {
+                FieldCodec<V>::Load(element, (*static_cast<std::vector<V>*>(list))[index], context);
+            },
+            context, "a list");
     }
     static void Copy(const std::vector<V>& from, std::vector<V>& to, const CopyContext& context) {
         to.clear();

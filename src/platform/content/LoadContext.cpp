@@ -2,7 +2,13 @@
 
 #include "platform/Engine.h"
 
+#include <yaml-cpp/yaml.h>
+
 namespace platform {
+
+int LoadContext::Line(const YAML::Node& node) {
+    return node.Mark().line + 1;
+}
 
 void LoadContext::ResolveDeferred() {
     // Resolving may not add more; a plain loop suffices.
@@ -35,6 +41,15 @@ Asset* LoadContext::LoadAsset(const std::string& path, int line) const {
     std::string error;
     Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
     if (!asset) throw ContentError(line, error);
+    return asset;
+}
+
+Asset* LoadContext::LoadReferenced(const std::string& path, int line) const {
+    std::string error;
+    if (!Content::IsSafePath(path, error))
+        throw ContentError(line, "bad resource path '" + path + "': " + error);
+    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    if (!asset) Log::Error(file + ":" + std::to_string(line) + ": " + error);
     return asset;
 }
 

@@ -4,12 +4,15 @@
 #include "platform/content/ContentError.h"
 #include "platform/objects/GameObject.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Content nodes are known by name only outside the loading code.
+namespace YAML {
+class Node;
+}
 
 namespace platform {
 
@@ -19,7 +22,7 @@ class LoadContext {
 public:
     explicit LoadContext(std::string file) : file(std::move(file)) {}
 
-    static int Line(const YAML::Node& node) { return node.Mark().line + 1; }
+    static int Line(const YAML::Node& node);
 
     // Object references resolve once the whole tree of the file is built.
     void Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }
@@ -29,6 +32,10 @@ public:
     // from a root of the file when it starts with a slash.
     GameObject* ResolveObject(std::string_view path, GameObject* holder, int line) const;
     Asset* LoadAsset(const std::string& path, int line) const;
+    // For a field: a resource that is missing or cannot be read is logged, with this file and
+    // line, and gives null, so one damaged sound or clip does not take the whole file with it.
+    // A path that is no plain path below the resources is this file's own fault and throws.
+    Asset* LoadReferenced(const std::string& path, int line) const;
 
     std::string file;
     GameObject* holder = nullptr;

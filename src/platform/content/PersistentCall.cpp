@@ -1,8 +1,11 @@
 #include "platform/content/PersistentCall.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ReadScalar.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Guard.h"
+
+#include <yaml-cpp/yaml.h>
 
 namespace platform {
 
@@ -109,6 +112,16 @@ void PersistentCall::Load(const YAML::Node& node, PersistentCall& call, LoadCont
         if (!slot->type->findOn(*slot->target.Get()))
             throw ContentError(line, "the object at '" + path + "' has no " + slot->type->name);
     });
+}
+
+void PersistentCall::LoadList(const YAML::Node& node, std::vector<PersistentCall>& calls,
+                              LoadContext& context, ArgumentKind eventArgument) {
+    calls.clear();
+    if (node.IsNull()) return;
+    if (!node.IsSequence()) ThrowBadValue(node, "a list of calls");
+    calls.resize(node.size());
+    for (size_t i = 0; i < node.size(); ++i)
+        Load(node[i], calls[i], context, eventArgument);
 }
 
 void PersistentCall::CopyTo(PersistentCall& to, const CopyContext& context) const {

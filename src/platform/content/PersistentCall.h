@@ -6,9 +6,8 @@
 #include "platform/content/LoadContext.h"
 #include "platform/objects/Ref.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +26,9 @@ struct PersistentCall {
     // the event's own argument, None for events without one.
     static void Load(const YAML::Node& node, PersistentCall& call, LoadContext& context,
                      ArgumentKind eventArgument);
+    // Loads a list of calls; an empty value gives none.
+    static void LoadList(const YAML::Node& node, std::vector<PersistentCall>& calls,
+                         LoadContext& context, ArgumentKind eventArgument);
     void CopyTo(PersistentCall& to, const CopyContext& context) const;
     void Call(const Argument& eventArgument) const;
 };

@@ -113,12 +113,7 @@ using SceneEvent = SceneEventT<>;
 template <class... Args>
 struct FieldCodec<SceneEventT<Args...>> {
     static void Load(const YAML::Node& node, SceneEventT<Args...>& value, LoadContext& context) {
-        value.persistent.clear();
-        if (node.IsNull()) return;
-        if (!node.IsSequence()) ThrowBadValue(node, "a list of calls");
-        value.persistent.resize(node.size());
-        for (size_t i = 0; i < node.size(); ++i)
-            PersistentCall::Load(node[i], value.persistent[i], context,
+        PersistentCall::LoadList(node, value.persistent, context,
                                  sizeof...(Args) == 1 ? EventArgumentKind<Args...>::kind
                                                       : ArgumentKind::None);
     }

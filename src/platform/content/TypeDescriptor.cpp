@@ -1,5 +1,7 @@
 #include "platform/content/TypeDescriptor.h"
 
+#include <yaml-cpp/yaml.h>
+
 namespace platform {
 
 const FieldBinding* TypeDescriptor::FindField(std::string_view field) const {

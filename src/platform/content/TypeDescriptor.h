@@ -6,8 +6,6 @@
 #include "platform/content/LoadContext.h"
 #include "platform/time/Routine.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <memory>
 #include <string>

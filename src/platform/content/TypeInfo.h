@@ -1,45 +1,58 @@
 // Declares a type's fields and data-callable operations once, for loading, copying and checks.
+// Each class describes only its own members; the registry walks the parent chain, named in each
+// class by `using Super = Parent;`.
 #pragma once
 
 #include "platform/content/FieldCodec.h"
 #include "platform/content/OperationArgument.h"
 #include "platform/content/TypeDescriptor.h"
 
-#include <concepts>
 #include <string>
 #include <type_traits>
+#include <typeindex>
+#include <vector>
 
 namespace platform {
 
-template <class T>
+// An operation returns nothing, or a routine to start.
+template <class R>
+concept OperationResult = std::is_void_v<R> || std::is_same_v<R, Routine>;
+
 class TypeInfo {
 public:
-    explicit TypeInfo(TypeDescriptor& descriptor) : descriptor(descriptor) {}
+    // Turns a pointer to the described type into a pointer to one class of its parent chain.
+    using Cast = void* (*)(void*);
+    struct ChainLink {
+        std::type_index type;
+        Cast cast;
+    };
+
+    TypeInfo(TypeDescriptor& descriptor, std::vector<ChainLink> chain)
+        : descriptor(descriptor), chain(std::move(chain)) {}
 
     template <class M, class C>
-    requires std::is_base_of_v<C, T>
     void Field(std::string name, M C::*member) {
+        Cast cast = CastTo(typeid(C), name);
         descriptor.fields.push_back(
             {std::move(name),
-             [member](void* instance, const YAML::Node& value, LoadContext& context) {
-                 FieldCodec<M>::Load(value, static_cast<T*>(instance)->*member, context);
+             [member, cast](void* instance, const YAML::Node& value, LoadContext& context) {
+                 FieldCodec<M>::Load(value, static_cast<C*>(cast(instance))->*member, context);
              },
-             [member](const void* from, void* to, const CopyContext& context) {
-                 FieldCodec<M>::Copy(static_cast<const T*>(from)->*member,
-                                     static_cast<T*>(to)->*member, context);
+             [member, cast](const void* from, void* to, const CopyContext& context) {
+                 FieldCodec<M>::Copy(static_cast<const C*>(cast(const_cast<void*>(from)))->*member,
+                                     static_cast<C*>(cast(to))->*member, context);
              }});
     }
 
     // An operation of no argument or one; one that returns a routine is started on the
     // behaviour under the operation's name.
-    template <class R, class C>
-    requires std::is_base_of_v<C, T> &&
-        (std::is_void_v<R> || std::is_same_v<R, Routine>)void Operation(std::string name,
-                                                                        R (C::*method)()) {
+    template <OperationResult R, class C>
+    void Operation(std::string name, R (C::*method)()) {
+        Cast cast = CastTo(typeid(C), name);
         OperationBinding binding;
         binding.name = std::move(name);
-        binding.call = [method](void* instance, const Argument&) -> Routine {
-            T* self = static_cast<T*>(instance);
+        binding.call = [method, cast](void* instance, const Argument&) -> Routine {
+            C* self = static_cast<C*>(cast(instance));
             if constexpr (std::is_void_v<R>) {
                 (self->*method)();
                 return {};
@@ -50,19 +63,18 @@ public:
         descriptor.operations.push_back(std::move(binding));
     }
 
-    template <class R, class C, class A>
-    requires std::is_base_of_v<C, T> &&
-        (std::is_void_v<R> || std::is_same_v<R, Routine>)void Operation(std::string name,
-                                                                        R (C::*method)(A)) {
+    template <OperationResult R, class C, class A>
+    void Operation(std::string name, R (C::*method)(A)) {
         using Parameter = std::remove_cvref_t<A>;
+        Cast cast = CastTo(typeid(C), name);
         OperationBinding binding;
         binding.name = std::move(name);
         binding.argument = OperationArgument<Parameter>::kind;
         binding.acceptsAsset = [](const Asset& asset) {
             return OperationArgument<Parameter>::Accepts(asset);
         };
-        binding.call = [method](void* instance, const Argument& argument) -> Routine {
-            T* self = static_cast<T*>(instance);
+        binding.call = [method, cast](void* instance, const Argument& argument) -> Routine {
+            C* self = static_cast<C*>(cast(instance));
             auto value = OperationArgument<Parameter>::From(argument);
             if constexpr (std::is_void_v<R>) {
                 (self->*method)(value);
@@ -74,49 +86,68 @@ public:
         descriptor.operations.push_back(std::move(binding));
     }
 
-    // Takes over the fields and operations a base class declares.
-    template <class B>
-    requires std::is_base_of_v<B, T>
-    void Base() {
-        TypeDescriptor base;
-        TypeInfo<B> info(base);
-        B::Describe(info);
-        for (auto& field : base.fields)
-            descriptor.fields.push_back(
-                {field.name,
-                 [load = field.load](void* instance, const YAML::Node& value,
-                                     LoadContext& context) {
-                     load(static_cast<B*>(static_cast<T*>(instance)), value, context);
-                 },
-                 [copy = field.copy](const void* from, void* to, const CopyContext& context) {
-                     copy(static_cast<const B*>(static_cast<const T*>(from)),
-                          static_cast<B*>(static_cast<T*>(to)), context);
-                 }});
-        for (auto& operation : base.operations) {
-            OperationBinding adapted = operation;
-            adapted.call = [call = operation.call](void* instance, const Argument& argument) {
-                return call(static_cast<B*>(static_cast<T*>(instance)), argument);
-            };
-            descriptor.operations.push_back(std::move(adapted));
-        }
-        for (auto& path : base.lookups)
-            descriptor.lookups.push_back(path);
-    }
-
     // An object path below the scene's roots that the type looks up at run time.
     void Lookup(std::string path) { descriptor.lookups.push_back(std::move(path)); }
 
 private:
+    // A member of a class off the chain is a mistake in the Describe that names it.
+    Cast CastTo(std::type_index type, const std::string& member) const;
+
     TypeDescriptor& descriptor;
+    std::vector<ChainLink> chain;
 };
+
+template <class T>
+concept HasSuper = requires {
+    typename T::Super;
+};
+
+template <class T>
+concept HasDescribe = requires(TypeInfo& type) {
+    T::Describe(type);
+};
+
+// The links from T up its parent chain, T first.
+template <class T, class Link = T>
+void AddChainLinks(std::vector<TypeInfo::ChainLink>& chain) {
+    chain.push_back({typeid(Link), [](void* instance) -> void* {
+                         return static_cast<Link*>(static_cast<T*>(instance));
+                     }});
+    if constexpr (HasSuper<Link>) {
+        static_assert(std::is_base_of_v<typename Link::Super, Link>, "Super names a parent");
+        AddChainLinks<T, typename Link::Super>(chain);
+    }
+}
+
+// Describes the link's own members, then those of its parents, root first so that a type's
+// fields read in the order of its classes.
+template <class Link>
+void DescribeChain(TypeInfo& info) {
+    if constexpr (HasSuper<Link>) DescribeChain<typename Link::Super>(info);
+    if constexpr (HasDescribe<Link>) {
+        // A class that describes nothing of its own inherits its parent's Describe.
+        if constexpr (HasSuper<Link>) {
+            if constexpr (HasDescribe<typename Link::Super>)
+                if (&Link::Describe == &Link::Super::Describe) return;
+        }
+        Link::Describe(info);
+    }
+}
+
+template <class T>
+void DescribeType(TypeDescriptor& descriptor) {
+    std::vector<TypeInfo::ChainLink> chain;
+    AddChainLinks<T>(chain);
+    TypeInfo info(descriptor, std::move(chain));
+    DescribeChain<T>(info);
+}
 
 template <class S>
 const TypeDescriptor& RecordDescriptor() {
     static const TypeDescriptor descriptor = [] {
         TypeDescriptor made;
         made.type = typeid(S);
-        TypeInfo<S> info(made);
-        S::Describe(info);
+        DescribeType<S>(made);
         return made;
     }();
     return descriptor;

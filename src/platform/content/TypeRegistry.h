@@ -34,8 +34,7 @@ public:
         else if constexpr (std::is_same_v<T, GameObject>)
             descriptor->findOn = [](GameObject& object) -> Object* { return &object; };
         descriptor->fromObject = [](Object* object) -> void* { return static_cast<T*>(object); };
-        TypeInfo<T> info(*descriptor);
-        T::Describe(info);
+        DescribeType<T>(*descriptor);
         return Add(std::move(descriptor));
     }
 

@@ -1,6 +1,7 @@
 #include "platform/input/EventSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
@@ -16,6 +17,10 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     Engine::Current().eventSystems().Remove(*this);
+}
+
+void EventSystem::Describe(TypeInfo& type) {
+    type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 
 } // namespace platform

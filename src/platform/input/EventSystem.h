@@ -20,10 +20,7 @@ public:
     GameObject* currentSelectedGameObject() const { return selected.Get(); }
     void SetSelectedGameObject(GameObject* object) { selected = object; }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

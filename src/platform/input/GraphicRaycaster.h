@@ -18,9 +18,6 @@ public:
     // The hits of every enabled raycaster at the screen point, top-most first.
     static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
 
-    template <class T>
-    static void Describe(TypeInfo<T>&) {}
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

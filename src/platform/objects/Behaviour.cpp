@@ -75,24 +75,20 @@ bool Behaviour::IsRunning(std::string_view name) const {
     return false;
 }
 
-void Behaviour::Invoke(std::string_view operation, float delay) {
-    Engine::Current().delayedCalls.Add(*this, operation, delay, -1);
+void Behaviour::AddDelayedCall(DelayedMethod method, float delay, float rate) {
+    Engine::Current().delayedCalls.Add(*this, method, delay, rate);
 }
 
-void Behaviour::InvokeRepeating(std::string_view operation, float delay, float rate) {
-    Engine::Current().delayedCalls.Add(*this, operation, delay, rate);
-}
-
-void Behaviour::CancelInvoke(std::string_view operation) {
-    Engine::Current().delayedCalls.Cancel(*this, operation);
+void Behaviour::CancelDelayedCall(DelayedMethod method) {
+    Engine::Current().delayedCalls.Cancel(*this, method);
 }
 
 void Behaviour::CancelInvoke() {
     Engine::Current().delayedCalls.CancelAll(*this);
 }
 
-bool Behaviour::IsInvoking(std::string_view operation) const {
-    return Engine::Current().delayedCalls.IsPending(*this, operation);
+bool Behaviour::IsDelayedCallPending(DelayedMethod method) const {
+    return Engine::Current().delayedCalls.IsPending(*this, method);
 }
 
 } // namespace platform

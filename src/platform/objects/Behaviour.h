@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/objects/Component.h"
+#include "platform/time/DelayedCalls.h"
 #include "platform/time/Routine.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -30,12 +32,25 @@ public:
     void StopAllRoutines();
     bool IsRunning(std::string_view name) const;
 
-    // Delayed and repeated calls of a data-callable operation; a delay of 0 waits a frame.
-    void Invoke(std::string_view operation, float delay);
-    void InvokeRepeating(std::string_view operation, float delay, float rate);
-    void CancelInvoke(std::string_view operation);
+    // Delayed and repeated calls of a method of this behaviour, `Invoke<&Type::Method>(delay)`;
+    // a delay of 0 waits a frame.
+    template <auto Method>
+    void Invoke(float delay) {
+        AddDelayedCall(&CallMethod<Method>, delay, -1);
+    }
+    template <auto Method>
+    void InvokeRepeating(float delay, float rate) {
+        AddDelayedCall(&CallMethod<Method>, delay, rate);
+    }
+    template <auto Method>
+    void CancelInvoke() {
+        CancelDelayedCall(&CallMethod<Method>);
+    }
     void CancelInvoke();
-    bool IsInvoking(std::string_view operation) const;
+    template <auto Method>
+    bool IsInvoking() const {
+        return IsDelayedCallPending(&CallMethod<Method>);
+    }
 
 protected:
     virtual void Awake() {}
@@ -54,6 +69,23 @@ protected:
     void Teardown() override;
 
 private:
+    template <class M>
+    struct MethodOf;
+    template <class C>
+    struct MethodOf<void (C::*)()> {
+        using Class = C;
+    };
+    // One function per method: delayed calls run it and are cancelled by it.
+    template <auto Method>
+    static void CallMethod(Behaviour& self) {
+        using Class = typename MethodOf<decltype(Method)>::Class;
+        static_assert(std::is_base_of_v<Behaviour, Class>, "a method of a behaviour");
+        (static_cast<Class&>(self).*Method)();
+    }
+    void AddDelayedCall(DelayedMethod method, float delay, float rate);
+    void CancelDelayedCall(DelayedMethod method);
+    bool IsDelayedCallPending(DelayedMethod method) const;
+
     friend class BehaviourRunner;
     friend class Scheduler;
     friend class Physics2D;

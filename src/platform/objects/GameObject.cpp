@@ -1,6 +1,7 @@
 #include "platform/objects/GameObject.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/math/VectorMath.h"
 #include "platform/objects/Component.h"
 #include "platform/scenes/Scene.h"
@@ -276,6 +277,10 @@ void GameObject::RemoveComponent(Component* component) {
     auto found = std::find_if(componentList.begin(), componentList.end(),
                               [&](const auto& owned) { return owned.get() == component; });
     if (found != componentList.end()) componentList.erase(found);
+}
+
+void GameObject::Describe(TypeInfo& type) {
+    type.Operation("SetActive", &GameObject::SetActive);
 }
 
 } // namespace platform

@@ -14,7 +14,6 @@ namespace platform {
 
 class Component;
 class Scene;
-template <class T>
 class TypeInfo;
 
 class GameObject : public Object {
@@ -95,8 +94,7 @@ public:
 
     bool isDestroyPending() const { return destroyPending; }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type);
+    static void Describe(TypeInfo& type);
 
 private:
     friend class Scene;

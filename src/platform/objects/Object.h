@@ -6,6 +6,8 @@
 namespace platform {
 
 class Object;
+// Named by every Describe; only the .cpp that defines one needs the class itself.
+class TypeInfo;
 
 // Shared by an object and the references to it; cleared when the object goes away.
 struct ObjectHandle {

@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleSystem.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/particles/ParticleSimulation.h"
 
 #include <algorithm>
@@ -97,6 +98,27 @@ void ParticleSystem::Spawn(int count, double age) {
         Particle particle{origin, direction * startSpeed, startSize, startColor, startLifetime};
         if (Age(particle, static_cast<float>(std::max(0.0, age)))) live.push_back(particle);
     }
+}
+
+void ParticleSystem::Burst::Describe(TypeInfo& type) {
+    type.Field("time", &Burst::time);
+    type.Field("count", &Burst::count);
+}
+
+void ParticleSystem::Describe(TypeInfo& type) {
+    type.Field("duration", &ParticleSystem::duration);
+    type.Field("loop", &ParticleSystem::loop);
+    type.Field("playOnAwake", &ParticleSystem::playOnAwake);
+    type.Field("rateOverTime", &ParticleSystem::rateOverTime);
+    type.Field("bursts", &ParticleSystem::bursts);
+    type.Field("startLifetime", &ParticleSystem::startLifetime);
+    type.Field("startSpeed", &ParticleSystem::startSpeed);
+    type.Field("startSize", &ParticleSystem::startSize);
+    type.Field("startColor", &ParticleSystem::startColor);
+    type.Field("gravity", &ParticleSystem::gravity);
+    type.Field("maxParticles", &ParticleSystem::maxParticles);
+    type.Operation("Play", &ParticleSystem::Play);
+    type.Operation("Stop", &ParticleSystem::Stop);
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 // Emits particles from its object and moves them in world space, for a renderer to draw.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
 #include "platform/objects/Behaviour.h"
@@ -16,11 +15,7 @@ public:
         float time = 0; // seconds into each cycle
         int count = 0;
 
-        template <class T>
-        static void Describe(TypeInfo<T>& type) {
-            type.Field("time", &Burst::time);
-            type.Field("count", &Burst::count);
-        }
+        static void Describe(TypeInfo& type);
     };
 
     struct Particle {
@@ -58,22 +53,7 @@ public:
     int particleCount() const { return static_cast<int>(live.size()); }
     const std::vector<Particle>& particles() const { return live; }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("duration", &ParticleSystem::duration);
-        type.Field("loop", &ParticleSystem::loop);
-        type.Field("playOnAwake", &ParticleSystem::playOnAwake);
-        type.Field("rateOverTime", &ParticleSystem::rateOverTime);
-        type.Field("bursts", &ParticleSystem::bursts);
-        type.Field("startLifetime", &ParticleSystem::startLifetime);
-        type.Field("startSpeed", &ParticleSystem::startSpeed);
-        type.Field("startSize", &ParticleSystem::startSize);
-        type.Field("startColor", &ParticleSystem::startColor);
-        type.Field("gravity", &ParticleSystem::gravity);
-        type.Field("maxParticles", &ParticleSystem::maxParticles);
-        type.Operation("Play", &ParticleSystem::Play);
-        type.Operation("Stop", &ParticleSystem::Stop);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

@@ -11,11 +11,8 @@ public:
 
     WorldShape Placed() const override;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<Collider2D>();
-        type.Field("size", &BoxCollider2D::size);
-    }
+    using Super = Collider2D;
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/content/TypeInfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,10 @@ WorldShape CircleCollider2D::Placed() const {
     Frame frame = WorldFrame();
     return WorldShape::Circle(frame.center,
                               radius * std::max(std::abs(frame.scale.x), std::abs(frame.scale.y)));
+}
+
+void CircleCollider2D::Describe(TypeInfo& type) {
+    type.Field("radius", &CircleCollider2D::radius);
 }
 
 } // namespace platform

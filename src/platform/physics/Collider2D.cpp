@@ -1,6 +1,7 @@
 #include "platform/physics/Collider2D.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -42,6 +43,11 @@ void Collider2D::OnDisable() {
 // A destroyed collider cannot wait for the next step: its contacts end now.
 void Collider2D::OnDestroy() {
     Engine::Current().physics().EndContactsOf(*this);
+}
+
+void Collider2D::Describe(TypeInfo& type) {
+    type.Field("isTrigger", &Collider2D::isTrigger);
+    type.Field("offset", &Collider2D::offset);
 }
 
 } // namespace platform

@@ -2,7 +2,6 @@
 // Physics2D while the collider is enabled on an active object.
 #pragma once
 
-#include "platform/content/TypeInfo.h"
 #include "platform/math/Vec2.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
@@ -26,11 +25,7 @@ public:
     // The body on the collider's own object, if any.
     Rigidbody2D* attachedRigidbody() const { return body.Get(); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("isTrigger", &Collider2D::isTrigger);
-        type.Field("offset", &Collider2D::offset);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     // Where the shape's centre lands in the world, with the object's world turn (as a unit

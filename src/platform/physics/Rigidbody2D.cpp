@@ -1,5 +1,6 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/physics/Collider2D.h"
 
 namespace platform {
@@ -8,6 +9,11 @@ void Rigidbody2D::RefreshState() {
     if (!gameObject()->activeInHierarchy()) return;
     for (auto& component : gameObject()->components())
         if (auto* collider = dynamic_cast<Collider2D*>(component.get())) collider->FindBody();
+}
+
+void Rigidbody2D::Describe(TypeInfo& type) {
+    type.Field("bodyType", &Rigidbody2D::bodyType);
+    type.Field("simulated", &Rigidbody2D::simulated);
 }
 
 } // namespace platform

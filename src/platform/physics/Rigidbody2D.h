@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/content/EnumTraits.h"
-#include "platform/content/TypeInfo.h"
 #include "platform/objects/Component.h"
 
 #include <string_view>
@@ -20,11 +19,7 @@ public:
     // Off, the body and its colliders leave the world: no contacts, not found by queries.
     bool simulated = true;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("bodyType", &Rigidbody2D::bodyType);
-        type.Field("simulated", &Rigidbody2D::simulated);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     // A body added to an active object tells the colliders already there.

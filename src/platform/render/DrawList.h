@@ -56,8 +56,6 @@ public:
 
     int width = 0;
     int height = 0;
-    // Where the reference canvas is shown; the rest is the bars around it.
-    PixelRect viewport;
     std::vector<Call> calls;
     std::vector<Vertex> vertices;
 };

@@ -12,11 +12,7 @@ public:
     // In canvas units, like the font size.
     float width = 4;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("color", &Outline::color);
-        type.Field("width", &Outline::width);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

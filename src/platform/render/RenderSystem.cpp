@@ -124,8 +124,8 @@ private:
     void DrawImage(const Image& image, Rect box, const Context& context) {
         // Without a picture an image is a plain rectangle of its colour (dimmers, panels).
         const Picture* picture = image.picture.Get();
-        if (picture && image.preserveAspect)
-            box = Fitted(box, picture->size, image.gameObject()->rect()->pivot);
+        if (picture && (image.preserveAspect || image.cover))
+            box = Fitted(box, picture->size, image.gameObject()->rect()->pivot, image.cover);
         Quad quad = QuadOf(*image.gameObject(), box);
         if (!Drawable(quad, context.clip)) return;
         DrawList::Call call = Begin(picture, quad, *image.gameObject(), context);
@@ -133,10 +133,12 @@ private:
         Finish(call);
     }
 
-    // The largest box of the picture's shape inside the rectangle, the pivot where it was.
-    static Rect Fitted(const Rect& box, Vec2 natural, Vec2 pivot) {
+    // The largest box of the picture's shape inside the rectangle, or the smallest around it,
+    // the pivot where it was.
+    static Rect Fitted(const Rect& box, Vec2 natural, Vec2 pivot, bool around) {
         if (natural.x <= 0 || natural.y <= 0 || box.width() <= 0 || box.height() <= 0) return box;
-        float scale = std::min(box.width() / natural.x, box.height() / natural.y);
+        Vec2 scales{box.width() / natural.x, box.height() / natural.y};
+        float scale = around ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y);
         Vec2 size = natural * scale;
         Vec2 min = box.min + Scaled(box.size() - size, pivot);
         return {min, min + size};
@@ -245,16 +247,11 @@ void RenderSystem::Build(DrawList& list) const {
     list.height = screen.pixelHeight();
     list.calls.clear();
     list.vertices.clear();
-    Rect shown = screen.viewport();
-    list.viewport = {static_cast<int>(std::lround(shown.min.x)),
-                     static_cast<int>(std::lround(list.height - shown.max.y)),
-                     static_cast<int>(std::lround(shown.width())),
-                     static_cast<int>(std::lround(shown.height()))};
     Builder builder(list);
     SceneManager& scenes = engine.scenes;
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.Survivors()})
         for (size_t i = 0; i < scene->roots().size(); ++i)
-            builder.Visit(*scene->roots()[i], {}, {0, false, list.viewport});
+            builder.Visit(*scene->roots()[i], {}, {0, false, {0, 0, list.width, list.height}});
     std::stable_sort(
         list.calls.begin(), list.calls.end(),
         [](const DrawList::Call& a, const DrawList::Call& b) { return a.layer < b.layer; });

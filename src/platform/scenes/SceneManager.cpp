@@ -56,8 +56,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
-    SceneBuilder build = preparer ? preparer(name) : SceneBuilder{};
-    return Switch(build ? build() : nullptr, name);
+    return Switch(Build(preparer ? preparer(name) : SceneBuilder{}, name));
 }
 
 void SceneManager::ApplyPendingLoad() {
@@ -75,16 +74,19 @@ void SceneManager::ApplyPendingLoad() {
     }
     Background load = std::move(*background);
     background.reset();
-    SceneBuilder build = load.prepared.get();
-    bool ok = Switch(build ? build() : nullptr, load.name);
+    bool ok = Switch(Build(load.prepared.get(), load.name));
     load.operation->Finish(ok);
 }
 
-bool SceneManager::Switch(std::unique_ptr<Scene> scene, const std::string& name) {
-    if (!scene) {
-        Log::Error("Scene '" + name + "' could not be loaded");
-        return false;
-    }
+std::unique_ptr<Scene> SceneManager::Build(const SceneBuilder& build, const std::string& name) {
+    // A builder reports its own failure, with the reason.
+    if (build) return build();
+    Log::Error("Scene '" + name + "' could not be loaded: there is no content to load it from");
+    return nullptr;
+}
+
+bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
+    if (!scene) return false;
     Engine& engine = Engine::Current();
     engine.FlushDestroys();
     TearDown(*active);

@@ -43,7 +43,8 @@ public:
     void Clear();
 
 private:
-    bool Switch(std::unique_ptr<Scene> scene, const std::string& name);
+    static std::unique_ptr<Scene> Build(const SceneBuilder& build, const std::string& name);
+    bool Switch(std::unique_ptr<Scene> scene);
     static void TearDown(Scene& scene);
 
     ScenePreparer preparer;

@@ -117,7 +117,7 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
 
 std::optional<Vec2> ScriptRunner::ScreenPoint(const ScriptCommand::Target& target) const {
     if (target.point) {
-        Rect viewport = engine.screen().viewport();
+        Rect viewport = engine.screen().referenceArea();
         Vec2 fraction{target.point->x / Script::referenceCanvas.x,
                       target.point->y / Script::referenceCanvas.y};
         return viewport.min + Vec2{fraction.x * viewport.width(), fraction.y * viewport.height()};

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <thread>
 
 extern char** environ;
 
@@ -39,11 +40,15 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("No program to open links with");
         return false;
     }
+    // Reaped off the main thread: an opener may take its time, and the frame must not wait.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
 }
 
-void Application::Quit() {
-    Engine::Current().application.quitRequested = true;
+void Application::Quit(int status) {
+    Application& app = Engine::Current().application;
+    app.quitRequested = true;
+    if (status != 0) app.exitStatus = status;
 }
 void Application::SetMultiTouch(bool on) {
     Engine::Current().application.multiTouch = on;

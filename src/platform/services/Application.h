@@ -13,7 +13,8 @@ public:
 
     // Opens an http or https link in the desktop's browser; anything else is refused.
     static bool OpenURL(std::string_view url);
-    static void Quit();
+    // A status other than 0 ends the program with it: the game could not go on.
+    static void Quit(int status = 0);
     static void SetMultiTouch(bool on);
     static void KeepScreenOn(bool on);
     static void SetLogEnabled(bool on);
@@ -21,6 +22,7 @@ public:
     static bool IsOpenableLink(std::string_view url);
 
     bool quitRequested = false;
+    int exitStatus = 0;
     bool multiTouch = false;
     bool keepScreenOn = false;
     // Headless runs record links instead of starting a browser.

@@ -174,8 +174,15 @@ FileState ReadFile(const std::string& path, Values& values, std::string& problem
             std::replace(problem.begin(), problem.end(), '\n', ' ');
             return FileState::Damaged;
         }
+        // A file without our table is a store whose first save never committed (a kill in
+        // it leaves an empty file): a new store, not a damaged one.
+        Stmt table;
+        rc = Prepare(db.get(),
+                     "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", table);
+        if (rc == SQLITE_OK) rc = sqlite3_step(table.get());
+        if (rc == SQLITE_DONE) return FileState::Good;
         Rows rows;
-        rc = ReadRows(db.get(), rows);
+        if (rc == SQLITE_ROW) rc = ReadRows(db.get(), rows);
         // The only SQL error a fixed SELECT can meet is a table that is missing or has other
         // columns.
         if (rc == SQLITE_ERROR) {

@@ -2,20 +2,21 @@
 
 #include "platform/Engine.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Guard.h"
 
 #include <algorithm>
 
 namespace platform {
 
-void DelayedCalls::Add(Behaviour& owner, std::string_view operation, double delay, double rate) {
+void DelayedCalls::Add(Behaviour& owner, DelayedMethod method, double delay, double rate) {
     const Clock& clock = Engine::Current().clock;
-    calls.push_back({Ref<Behaviour>(&owner), &owner, std::string(operation),
-                     clock.Time() + std::max(0.0, delay), rate, clock.FrameCount()});
+    calls.push_back({Ref<Behaviour>(&owner), &owner, method, clock.Time() + std::max(0.0, delay),
+                     rate, clock.FrameCount()});
 }
 
-void DelayedCalls::Cancel(const Behaviour& owner, std::string_view operation) {
+void DelayedCalls::Cancel(const Behaviour& owner, DelayedMethod method) {
     for (Call& call : calls)
-        if (call.ownerKey == &owner && call.operation == operation) call.cancelled = true;
+        if (call.ownerKey == &owner && call.method == method) call.cancelled = true;
 }
 
 void DelayedCalls::CancelAll(const Behaviour& owner) {
@@ -23,9 +24,9 @@ void DelayedCalls::CancelAll(const Behaviour& owner) {
         if (call.ownerKey == &owner) call.cancelled = true;
 }
 
-bool DelayedCalls::IsPending(const Behaviour& owner, std::string_view operation) const {
+bool DelayedCalls::IsPending(const Behaviour& owner, DelayedMethod method) const {
     return std::any_of(calls.begin(), calls.end(), [&](const Call& call) {
-        return !call.cancelled && call.ownerKey == &owner && call.operation == operation;
+        return !call.cancelled && call.ownerKey == &owner && call.method == method;
     });
 }
 
@@ -39,12 +40,12 @@ void DelayedCalls::Run(double now, long frame) {
             calls[i].cancelled = true;
             continue;
         }
-        std::string operation = calls[i].operation;
+        DelayedMethod method = calls[i].method;
         if (calls[i].rate >= 0)
             calls[i].due += std::max(calls[i].rate, 1e-6);
         else
             calls[i].cancelled = true;
-        Engine::Current().types.Invoke(*owner, operation);
+        Guarded(owner, "Invoke", [&] { method(*owner); });
     }
     calls.erase(
         std::remove_if(calls.begin(), calls.end(), [](const Call& c) { return c.cancelled; }),

@@ -1,31 +1,32 @@
-// Delayed and repeated calls of a behaviour's data-callable operations, cancelled by name.
+// Delayed and repeated calls of a behaviour's methods, cancelled by method.
 #pragma once
 
 #include "platform/objects/Ref.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace platform {
 
 class Behaviour;
 
+// Calls one method of the behaviour it is given.
+using DelayedMethod = void (*)(Behaviour&);
+
 class DelayedCalls {
 public:
     // A negative rate calls once. Calls go on while the behaviour is disabled or its object
     // inactive; they end with its destruction or a cancel.
-    void Add(Behaviour& owner, std::string_view operation, double delay, double rate);
-    void Cancel(const Behaviour& owner, std::string_view operation);
+    void Add(Behaviour& owner, DelayedMethod method, double delay, double rate);
+    void Cancel(const Behaviour& owner, DelayedMethod method);
     void CancelAll(const Behaviour& owner);
-    bool IsPending(const Behaviour& owner, std::string_view operation) const;
+    bool IsPending(const Behaviour& owner, DelayedMethod method) const;
     void Run(double now, long frame);
 
 private:
     struct Call {
         Ref<Behaviour> owner;
         const Behaviour* ownerKey;
-        std::string operation;
+        DelayedMethod method;
         double due;
         double rate;
         long frameAdded;

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/EventSystem.h"
 
 namespace platform {
@@ -11,6 +12,12 @@ void Button::OnPointerDown(PointerEventData&) {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (interactable) onClick.Invoke();
+}
+
+void Button::Describe(TypeInfo& type) {
+    type.Field("onClick", &Button::onClick);
+    type.Field("interactable", &Button::interactable);
+    type.Operation("SetInteractable", &Button::SetInteractable);
 }
 
 } // namespace platform

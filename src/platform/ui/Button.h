@@ -19,12 +19,7 @@ public:
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("onClick", &Button::onClick);
-        type.Field("interactable", &Button::interactable);
-        type.Operation("SetInteractable", &Button::SetInteractable);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

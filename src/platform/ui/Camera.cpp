@@ -1,6 +1,7 @@
 #include "platform/ui/Camera.h"
 
 #include "platform/Engine.h"
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
 
 namespace platform {
@@ -20,6 +21,10 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     Engine::Current().cameras().Remove(*this);
+}
+
+void Camera::Describe(TypeInfo& type) {
+    type.Field("orthographicSize", &Camera::orthographicSize);
 }
 
 } // namespace platform

@@ -19,10 +19,7 @@ public:
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return view().ScreenToWorld(screen); }
     Vec3 WorldToScreenPoint(Vec3 world) const { return view().WorldToScreen(world); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("orthographicSize", &Camera::orthographicSize);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

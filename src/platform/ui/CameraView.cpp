@@ -11,12 +11,18 @@ CameraView CameraView::Main() {
 }
 
 Rect CameraView::WorldRect() const {
+    // The reference view of the 16:9 shape, grown to the screen's shape.
     Vec2 half{halfHeight * Screen::aspect, halfHeight};
+    float shape = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    if (shape > Screen::aspect)
+        half.x = halfHeight * shape;
+    else
+        half.y = half.x / shape;
     return {position.xy() - half, position.xy() + half};
 }
 
 Vec3 CameraView::ScreenToWorld(Vec3 screen) const {
-    Rect viewport = Screen::Viewport();
+    Rect viewport = Screen::Area();
     Rect world = WorldRect();
     Vec2 fraction = screen.xy() - viewport.min;
     fraction = {fraction.x / viewport.width(), fraction.y / viewport.height()};
@@ -25,7 +31,7 @@ Vec3 CameraView::ScreenToWorld(Vec3 screen) const {
 }
 
 Vec3 CameraView::WorldToScreen(Vec3 point) const {
-    Rect viewport = Screen::Viewport();
+    Rect viewport = Screen::Area();
     Rect world = WorldRect();
     Vec2 fraction = point.xy() - world.min;
     fraction = {fraction.x / world.width(), fraction.y / world.height()};

@@ -1,5 +1,6 @@
-// What a camera shows: an orthographic view centred on a point, drawn into the screen's 16:9
-// area. Screen points are pixels from the bottom-left corner; their z is the distance from the
+// What a camera shows: an orthographic view centred on a point, over the whole screen: its
+// half-height is that of the 16:9 reference view, which a wider or taller screen shows more
+// around. Screen points are pixels from the bottom-left corner; their z is the distance from the
 // camera.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/RectLayout.h"
 
 namespace platform {
@@ -16,6 +17,12 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     RectLayout::Link(&RectTransform::Live::canvas, *this, false);
+}
+
+void Canvas::Describe(TypeInfo& type) {
+    type.Field("sortingOrder", &Canvas::sortingOrder);
+    type.Field("overrideSorting", &Canvas::overrideSorting);
+    type.Field("planeDistance", &Canvas::planeDistance);
 }
 
 } // namespace platform

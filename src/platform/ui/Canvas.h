@@ -18,12 +18,7 @@ public:
     // No enabled canvas above it.
     bool isRootCanvas() const;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("sortingOrder", &Canvas::sortingOrder);
-        type.Field("overrideSorting", &Canvas::overrideSorting);
-        type.Field("planeDistance", &Canvas::planeDistance);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

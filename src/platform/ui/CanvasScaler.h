@@ -11,10 +11,7 @@ class CanvasScaler : public Behaviour {
 public:
     Vec2 referenceResolution{1920, 1080};
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("referenceResolution", &CanvasScaler::referenceResolution);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

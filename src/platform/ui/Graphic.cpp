@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/ui/RectLayout.h"
 
 namespace platform {
@@ -10,6 +11,11 @@ void Graphic::OnEnable() {
 
 void Graphic::OnDisable() {
     RectLayout::Link(&RectTransform::Live::graphic, *this, false);
+}
+
+void Graphic::Describe(TypeInfo& type) {
+    type.Field("color", &Graphic::color);
+    type.Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 } // namespace platform

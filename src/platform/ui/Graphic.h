@@ -11,11 +11,7 @@ public:
     Color color;
     bool raycastTarget = true;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("color", &Graphic::color);
-        type.Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/math/VectorMath.h"
 
 #include <algorithm>
@@ -55,6 +56,15 @@ void GridLayoutGroup::ArrangeChildren(const std::vector<RectTransform*>& childre
         SetChildAlongAxis(*children[i], 0, start.x + step.x * column, cellSize.x);
         SetChildAlongAxis(*children[i], 1, start.y + step.y * row, cellSize.y);
     }
+}
+
+void GridLayoutGroup::Describe(TypeInfo& type) {
+    type.Field("cellSize", &GridLayoutGroup::cellSize);
+    type.Field("spacing", &GridLayoutGroup::spacing);
+    type.Field("startCorner", &GridLayoutGroup::startCorner);
+    type.Field("startAxis", &GridLayoutGroup::startAxis);
+    type.Field("constraint", &GridLayoutGroup::constraint);
+    type.Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 } // namespace platform

@@ -23,16 +23,8 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<LayoutGroup>();
-        type.Field("cellSize", &GridLayoutGroup::cellSize);
-        type.Field("spacing", &GridLayoutGroup::spacing);
-        type.Field("startCorner", &GridLayoutGroup::startCorner);
-        type.Field("startAxis", &GridLayoutGroup::startAxis);
-        type.Field("constraint", &GridLayoutGroup::constraint);
-        type.Field("constraintCount", &GridLayoutGroup::constraintCount);
-    }
+    using Super = LayoutGroup;
+    static void Describe(TypeInfo& type);
 
 protected:
     void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& area) override;

@@ -9,10 +9,7 @@ class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<LinearLayoutGroup>();
-    }
+    using Super = LinearLayoutGroup;
 };
 
 } // namespace platform

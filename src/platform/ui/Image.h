@@ -1,4 +1,6 @@
-// A picture widget: picture, colour, fill amount for progress bars, keep-aspect.
+// A picture widget: picture, colour, fill amount for progress bars, keep-aspect, cover.
+// `cover` keeps the picture's shape and fills the whole rectangle, spilling over its edges: a
+// background stretched over a canvas of any screen shape.
 // Without a picture (none set, or one that could not be read) it draws nothing, but it still
 // takes touches when it is a raycast target.
 #pragma once
@@ -19,21 +21,15 @@ public:
 
     Ref<Picture> picture;
     bool preserveAspect = false;
+    bool cover = false;
     FillMethod fillMethod = FillMethod::Simple;
 
     // Content may hold any number; what is shown is always within 0..1.
     float fillAmount() const { return std::clamp(fill, 0.0f, 1.0f); }
     void SetFillAmount(float value) { fill = std::clamp(value, 0.0f, 1.0f); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<Graphic>();
-        type.Field("picture", &Image::picture);
-        type.Field("preserveAspect", &Image::preserveAspect);
-        type.Field("fillMethod", &Image::fillMethod);
-        type.Field("fillAmount", &Image::fill);
-        type.Operation("SetFillAmount", &Image::SetFillAmount);
-    }
+    using Super = Graphic;
+    static void Describe(TypeInfo& type);
 
 private:
     float fill = 1;

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/math/VectorMath.h"
 #include "platform/ui/RectLayout.h"
 
@@ -31,6 +32,11 @@ void LayoutGroup::OnEnable() {
 
 void LayoutGroup::OnDisable() {
     RectLayout::Link(&RectTransform::Live::group, *this, false);
+}
+
+void LayoutGroup::Describe(TypeInfo& type) {
+    type.Field("padding", &LayoutGroup::padding);
+    type.Field("childAlignment", &LayoutGroup::childAlignment);
 }
 
 } // namespace platform

@@ -21,11 +21,7 @@ public:
     void Arrange(GameObject& object, const Rect& area);
     static bool Drives(const GameObject& child) { return child.activeSelf() && child.rect(); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("padding", &LayoutGroup::padding);
-        type.Field("childAlignment", &LayoutGroup::childAlignment);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     virtual void ArrangeChildren(const std::vector<RectTransform*>& children, const Rect& area) = 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/LinearLayoutGroup.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/math/VectorMath.h"
 
 namespace platform {
@@ -18,6 +19,10 @@ void LinearLayoutGroup::ArrangeChildren(const std::vector<RectTransform*>& child
         SetChildAlongAxis(*child, crossAxis, StartOffset(crossAxis, across, area), across);
         position += size + spacing;
     }
+}
+
+void LinearLayoutGroup::Describe(TypeInfo& type) {
+    type.Field("spacing", &LinearLayoutGroup::spacing);
 }
 
 } // namespace platform

@@ -9,11 +9,8 @@ class LinearLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<LayoutGroup>();
-        type.Field("spacing", &LinearLayoutGroup::spacing);
-    }
+    using Super = LayoutGroup;
+    static void Describe(TypeInfo& type);
 
 protected:
     // Axis 0 lays the children out left to right, axis 1 top to bottom.

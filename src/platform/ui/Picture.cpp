@@ -7,14 +7,12 @@ namespace platform {
 void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
                                     LoadContext& context) {
     value = nullptr;
-    if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return;
-    if (!node.IsScalar()) ThrowBadValue(node, "a picture path");
-    const std::string& path = node.Scalar();
-    int line = LoadContext::Line(node);
-    std::string error;
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    std::optional<ContentPath> read = ReadPath(node, "a picture path");
+    if (!read) return;
+    const std::string& path = read->path;
+    int line = read->line;
+    Asset* asset = context.LoadReferenced(path, line);
     if (!asset) {
-        Log::Error(context.file + ":" + std::to_string(line) + ": " + error);
         // A picture that cannot be read still shows where it belongs: the renderer draws its
         // placeholder for a file it cannot rasterise.
         auto standIn = std::make_unique<Picture>();

@@ -7,10 +7,7 @@ namespace platform {
 
 class RaycastTarget : public Graphic {
 public:
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<Graphic>();
-    }
+    using Super = Graphic;
 };
 
 } // namespace platform

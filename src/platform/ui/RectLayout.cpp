@@ -127,7 +127,7 @@ Rect RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParent
 
 RectLayout::CanvasPlacement RectLayout::PlaceRootCanvas(const Canvas& canvas) {
     CameraView view = CameraView::Main();
-    Vec2 size = Screen::Viewport().size();
+    Vec2 size = Screen::Area().size();
     auto* scaler = canvas.GetComponent<CanvasScaler>();
     if (scaler && scaler->enabled()) {
         Vec2 reference = scaler->referenceResolution;
@@ -135,7 +135,7 @@ RectLayout::CanvasPlacement RectLayout::PlaceRootCanvas(const Canvas& canvas) {
             size = size / std::min(size.x / reference.x, size.y / reference.y);
     }
     return {size,
-            2 * view.halfHeight / size.y,
+            view.WorldRect().height() / size.y,
             {view.position.x, view.position.y, view.position.z + canvas.planeDistance}};
 }
 

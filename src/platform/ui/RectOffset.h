@@ -3,7 +3,6 @@
 
 namespace platform {
 
-template <class T>
 class TypeInfo;
 
 struct RectOffset {
@@ -15,13 +14,7 @@ struct RectOffset {
     float horizontal() const { return left + right; }
     float vertical() const { return top + bottom; }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("left", &RectOffset::left);
-        type.Field("right", &RectOffset::right);
-        type.Field("top", &RectOffset::top);
-        type.Field("bottom", &RectOffset::bottom);
-    }
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

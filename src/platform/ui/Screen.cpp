@@ -18,8 +18,12 @@ void Screen::SetSize(int width, int height) {
     Engine::Current().screen().Resize(width, height);
 }
 
-Rect Screen::Viewport() {
-    return Engine::Current().screen().viewport();
+Rect Screen::ReferenceArea() {
+    return Engine::Current().screen().referenceArea();
+}
+
+Rect Screen::Area() {
+    return {{0, 0}, {static_cast<float>(width()), static_cast<float>(height())}};
 }
 
 void Screen::Resize(int width, int height) {
@@ -27,7 +31,7 @@ void Screen::Resize(int width, int height) {
     heightInPixels = std::max(height, 1);
 }
 
-Rect Screen::viewport() const {
+Rect Screen::referenceArea() const {
     auto w = static_cast<float>(widthInPixels);
     auto h = static_cast<float>(heightInPixels);
     Vec2 size = w / h > aspect ? Vec2{h * aspect, h} : Vec2{w, w / aspect};

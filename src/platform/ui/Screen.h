@@ -1,4 +1,5 @@
-// The screen in pixels and the 16:9 area of it that shows the game, with bars around it.
+// The screen in pixels, and the area of the reference 16:9 shape in its middle. The game fills
+// the whole screen: the view grows past the reference shape along one axis ("expand").
 #pragma once
 
 #include "platform/math/Rect.h"
@@ -14,13 +15,16 @@ public:
     static int width();
     static int height();
     static void SetSize(int width, int height);
-    // The area the game is drawn in, in pixels from the bottom-left corner of the screen.
-    static Rect Viewport();
+    // The largest 16:9 area in the middle of the screen, in pixels from its bottom-left corner:
+    // where the reference canvas and the reference view are.
+    static Rect ReferenceArea();
+    // The whole screen, in the same pixels.
+    static Rect Area();
 
     int pixelWidth() const { return widthInPixels; }
     int pixelHeight() const { return heightInPixels; }
     void Resize(int width, int height);
-    Rect viewport() const;
+    Rect referenceArea() const;
 
 private:
     int widthInPixels = 1920;

@@ -1,5 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/math/VectorMath.h"
 #include "platform/time/Time.h"
@@ -181,6 +182,20 @@ void ScrollRect::SetNormalizedAlong(int axis, float value) {
 void ScrollRect::SetNormalizedPosition(Vec2 value) {
     SetNormalizedAlong(0, value.x);
     SetNormalizedAlong(1, value.y);
+}
+
+void ScrollRect::Describe(TypeInfo& type) {
+    type.Field("content", &ScrollRect::content);
+    type.Field("viewport", &ScrollRect::viewport);
+    type.Field("horizontal", &ScrollRect::horizontal);
+    type.Field("vertical", &ScrollRect::vertical);
+    type.Field("movementType", &ScrollRect::movementType);
+    type.Field("elasticity", &ScrollRect::elasticity);
+    type.Field("inertia", &ScrollRect::inertia);
+    type.Field("decelerationRate", &ScrollRect::decelerationRate);
+    type.Operation("StopMovement", &ScrollRect::StopMovement);
+    type.Operation("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+    type.Operation("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
 }
 
 } // namespace platform

@@ -52,21 +52,7 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Field("content", &ScrollRect::content);
-        type.Field("viewport", &ScrollRect::viewport);
-        type.Field("horizontal", &ScrollRect::horizontal);
-        type.Field("vertical", &ScrollRect::vertical);
-        type.Field("movementType", &ScrollRect::movementType);
-        type.Field("elasticity", &ScrollRect::elasticity);
-        type.Field("inertia", &ScrollRect::inertia);
-        type.Field("decelerationRate", &ScrollRect::decelerationRate);
-        type.Operation("StopMovement", &ScrollRect::StopMovement);
-        type.Operation("SetHorizontalNormalizedPosition",
-                       &ScrollRect::SetHorizontalNormalizedPosition);
-        type.Operation("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
-    }
+    static void Describe(TypeInfo& type);
 
 protected:
     void LateUpdate() override;

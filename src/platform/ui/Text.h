@@ -20,15 +20,8 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<Graphic>();
-        type.Field("text", &Text::text);
-        type.Field("fontSize", &Text::fontSize);
-        type.Field("alignment", &Text::alignment);
-        type.Field("font", &Text::font);
-        type.Operation("SetText", &Text::SetText);
-    }
+    using Super = Graphic;
+    static void Describe(TypeInfo& type);
 };
 
 } // namespace platform

@@ -9,10 +9,7 @@ class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.template Base<LinearLayoutGroup>();
-    }
+    using Super = LinearLayoutGroup;
 };
 
 } // namespace platform

@@ -11,8 +11,6 @@ namespace {
 // Plays a state on its child's animator when it is created, before that animator wakes.
 struct Waker : Behaviour {
     void Awake() override { gameObject()->Find("Door")->GetComponent<Animator>()->Play("Open"); }
-    template <class T>
-    static void Describe(TypeInfo<T>&) {}
 };
 
 TEST(AnimatorWake, AStatePlayedBeforeTheFirstWakeIsKeptAndASwitchOnAgainStartsAfresh) {

@@ -103,9 +103,11 @@ objects:
       - {type: AudioSource, clip: Sounds/Broken}
 )";
     engine.WriteFile("scenes/Broken.yaml", scene);
-    EXPECT_FALSE(engine->scenes.LoadNow("Broken"));
+    ASSERT_TRUE(engine->scenes.LoadNow("Broken")) << "one damaged sound takes no scene with it";
     EXPECT_TRUE(
         engine.Logged("error: content/scenes/Broken.yaml:5: content/resources/Sounds/Broken.wav"));
+    EXPECT_FALSE(
+        platform::GameObject::FindInScenes("Jukebox")->GetComponent<platform::AudioSource>()->clip);
 
     auto* source = platform::GameObject::Create("Jukebox")->AddComponent<platform::AudioSource>();
     for (const char* path : {"Sounds/Broken", "Sounds/Missing"}) {

@@ -1,6 +1,7 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/ObjectCopier.h"
 #include "platform/content/Resources.h"
@@ -260,8 +261,6 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
          "Bad.yaml:6: bad resource path '../../etc/passwd'"},
         {"absolute path", head + "      - type: Probe\n        recipe: /etc/passwd\n",
          "bad resource path '/etc/passwd'"},
-        {"missing asset", head + "      - type: Probe\n        recipe: Recipes/Unicorn\n",
-         "Bad.yaml:6: no resource 'Recipes/Unicorn'"},
         {"wrong asset type", head + "      - type: Probe\n        recipe: Templates/Lamp\n",
          "Bad.yaml:6: 'Templates/Lamp' is not the asset type this field holds"},
         {"no version", "objects: []\n", "Bad.yaml:1: no format version"},
@@ -307,6 +306,53 @@ TEST_F(ContentLoading, HostileFilesAreRefused) {
         EXPECT_FALSE(engine->scenes.LoadNow(c.scene)) << c.scene;
         EXPECT_TRUE(engine.Logged(c.fault))
             << c.scene << ": " << (engine.lines.empty() ? "" : engine.lines[0]);
+    }
+}
+
+TEST_F(ContentLoading, AMissingOrDamagedResourceLeavesItsFieldEmptyAndTheSceneLoads) {
+    engine.WriteFile("resources/Recipes/Torn.yaml", "version: 1\nasset: [\n");
+    engine.WriteFile("resources/Templates/Broken.yaml",
+                     "version: 1\ntemplate:\n  name: B\n  components:\n    - type: Nope\n");
+    engine.WriteFile("resources/Sounds/Torn.wav", "RIFF\x10");
+    engine.WriteFile("resources/Templates/Noisy.yaml",
+                     "version: 1\ntemplate:\n  name: Noisy\n  components:\n"
+                     "    - {type: AudioSource, clip: Sounds/Torn}\n");
+    struct Case {
+        const char* what;
+        std::string components;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"a missing data asset", "{type: Probe, number: 5, recipe: Recipes/Unicorn}",
+         "content/scenes/Uses.yaml:5: no resource 'Recipes/Unicorn'"},
+        {"a damaged data asset", "{type: Probe, number: 5, recipe: Recipes/Torn}",
+         "content/scenes/Uses.yaml:5: content/resources/Recipes/Torn.yaml:"},
+        {"a damaged template", "{type: Probe, number: 5, prefab: Templates/Broken}",
+         "content/scenes/Uses.yaml:5: content/resources/Templates/Broken.yaml:5: unknown "
+         "component type 'Nope'"},
+        {"a truncated sound", "{type: AudioSource, clip: Sounds/Torn}",
+         "content/scenes/Uses.yaml:5: content/resources/Sounds/Torn.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.WriteFile("scenes/Uses.yaml", "version: 1\nobjects:\n  - name: A\n    components:\n"
+                                             "      - " +
+                                                 c.components +
+                                                 "\n  - template: Templates/Noisy\n");
+        ASSERT_TRUE(engine->scenes.LoadNow("Uses")) << testing::PrintToString(engine.lines);
+        EXPECT_TRUE(engine.Logged(c.fault)) << testing::PrintToString(engine.lines);
+        EXPECT_TRUE(engine.Logged("content/resources/Templates/Noisy.yaml:5: "
+                                  "content/resources/Sounds/Torn.wav"))
+            << "a template's own reference is reported the same way, once: it is cached";
+        GameObject* a = GameObject::FindInScenes("A");
+        if (Probe* probe = a->GetComponent<Probe>()) {
+            EXPECT_EQ(probe->number, 5) << "the rest of the component is loaded";
+            EXPECT_FALSE(probe->recipe);
+            EXPECT_FALSE(probe->prefab);
+        } else {
+            EXPECT_FALSE(a->GetComponent<AudioSource>()->clip);
+        }
+        EXPECT_FALSE(GameObject::FindInScenes("Noisy")->GetComponent<AudioSource>()->clip);
     }
 }
 

@@ -30,9 +30,6 @@ public:
     // Runs inside the begin callback, for tests that change the world from there.
     std::function<void(ContactLog&, Collider2D&)> onEnter;
 
-    template <class T>
-    static void Describe(platform::TypeInfo<T>&) {}
-
 protected:
     void OnTriggerEnter2D(Collider2D& other) override {
         Note("+", other);

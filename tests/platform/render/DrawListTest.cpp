@@ -124,7 +124,7 @@ TEST_F(Drawing, PicturesAndTextsAreRasterisedAtTheSizeTheyAreDrawn) {
     const Case cases[] = {
         {"reference size", 1920, 1080, 400, 60, 6},
         {"half size", 960, 540, 200, 30, 3},
-        {"letterboxed to half size", 960, 1000, 200, 30, 3},
+        {"taller, at half size", 960, 1000, 200, 30, 3},
     };
     for (const Case& c : cases) {
         Screen::SetSize(c.width, c.height);
@@ -237,6 +237,45 @@ TEST(FillMesh, RadialFillTurnsClockwiseFromTheTop) {
     ASSERT_FALSE(tenth.empty());
     EXPECT_NEAR(tenth.back().position.x, 50 + 50 * std::tan(36 * std::numbers::pi / 180), 1e-3);
     EXPECT_NEAR(tenth.back().position.y, 0, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+// A square picture kept in shape: inside a wide rectangle, or covering all of it and spilling
+// over above and below; the screen is at the reference size, so canvas units are pixels.
+TEST_F(Drawing, KeptShapeFitsInsideOrCoversTheRectangle) {
+    struct Case {
+        const char* field;
+        float width;
+        float height;
+    };
+    const Case cases[] = {{"preserveAspect", 100, 100}, {"cover", 400, 400}};
+    for (const Case& c : cases) {
+        DrawList list = Build(std::string(R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Picture
+        rect: {size: [400, 100]}
+        components: [{type: Image, picture: Dot, )") +
+                              c.field + ": true}]\n");
+        ASSERT_EQ(list.calls.size(), 1u) << c.field;
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (int i = 0; i < list.calls[0].vertexCount; ++i) {
+            Vec2 at = list.vertices[list.calls[0].firstVertex + i].position;
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        EXPECT_FLOAT_EQ(right - left, c.width) << c.field;
+        EXPECT_FLOAT_EQ(bottom - top, c.height) << c.field;
+        EXPECT_FLOAT_EQ((left + right) / 2, 960) << c.field;
+        EXPECT_FLOAT_EQ((top + bottom) / 2, 540) << c.field;
+    }
 }
 
 } // namespace

@@ -40,7 +40,24 @@ private:
     fs::path folder = fs::temp_directory_path() / ("moonbrew-shots-" + std::to_string(getpid()));
 };
 
-TEST(Screenshot, ReferenceCanvasIsScaledAndLetterboxed) {
+// A white picture of the reference size in the middle of the canvas, and a grey one stretched
+// over all of it.
+const char* middleScene = R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Stretched
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        components: [{type: Image, picture: White, color: "#808080FF"}]
+      - name: Middle
+        rect: {size: [1920, 1080]}
+        components: [{type: Image, picture: White}]
+)";
+
+// The canvas grows to the screen's shape: the reference area sits in the middle, scaled to
+// fit, and what is stretched over the canvas reaches every edge.
+TEST(Screenshot, ReferenceCanvasIsScaledAndGrownToTheScreen) {
     struct Case {
         int width;
         int height;
@@ -54,13 +71,13 @@ TEST(Screenshot, ReferenceCanvasIsScaledAndLetterboxed) {
     for (const Case& c : cases) {
         Offscreen screen(c.width, c.height);
         screen.engine.WriteFile("resources/White.svg", white);
-        SurfacePtr frame = screen.Show("Sheet", canvasScene);
+        SurfacePtr frame = screen.Show("Sheet", middleScene);
         ASSERT_TRUE(frame);
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
                 bool inside = x >= c.shown.x && x < c.shown.x + c.shown.width && y >= c.shown.y &&
                               y < c.shown.y + c.shown.height;
-                ASSERT_EQ(Offscreen::Pixel(*frame, x, y), inside ? 0xffffffffu : 0xff000000u)
+                ASSERT_EQ(Offscreen::Pixel(*frame, x, y), inside ? 0xffffffffu : 0xff808080u)
                     << c.width << "x" << c.height << " at " << x << "," << y;
             }
     }

@@ -12,8 +12,6 @@ namespace {
 // Moves its object to the survivors when created, as game-wide objects do.
 struct Keeper : Behaviour {
     void Awake() override { SceneManager::DontDestroyOnLoad(gameObject()); }
-    template <class T>
-    static void Describe(TypeInfo<T>&) {}
 };
 
 TEST(SurvivorLoad, ARootThatSurvivesOnCreationLeavesTheRootsAfterItAwake) {

@@ -1,5 +1,6 @@
 // A small scene for scripted play: a button "Open" shows "Popup", whose button "Close" hides it
-// again; "Gem" is a picture to drag. Positions are in reference-canvas units.
+// again; "Gem" is a picture to drag. They keep to the middle 1920 x 1080 of the canvas, where
+// reference points land on any screen shape.
 #pragma once
 
 constexpr const char* scriptFixtureScene = R"(version: 1
@@ -12,13 +13,13 @@ objects:
       - type: GraphicRaycaster
     children:
       - name: Open
-        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [200, 100], pos: [100, 100]}
+        rect: {pivot: [0, 0], size: [200, 100], pos: [-860, -440]}
         components:
           - type: Image
           - type: Button
             onClick: [{target: Popup, call: GameObject.SetActive, arg: true}]
       - name: Gem
-        rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [100, 100], pos: [800, 400]}
+        rect: {pivot: [0, 0], size: [100, 100], pos: [-160, -140]}
         components:
           - type: Image
       - name: Popup
@@ -27,7 +28,7 @@ objects:
         children:
           - name: Message
           - name: Close
-            rect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], size: [200, 100], pos: [1500, 800]}
+            rect: {pivot: [0, 0], size: [200, 100], pos: [540, 260]}
             components:
               - type: Image
               - type: Button

@@ -95,7 +95,7 @@ TEST_F(ScriptRunnerTest, TapsHitTheSameWidgetOnAnyScreen) {
     } cases[] = {
         {1920, 1080, "Canvas/Open", "Canvas/Popup/Close"},
         {1920, 1080, "200,150", "1600,850"},
-        // Bars at the sides, and above and below.
+        // A canvas grown wider, and taller.
         {2400, 1080, "Canvas/Open", "1600,850"},
         {1000, 1000, "200,150", "Canvas/Popup/Close"},
         {1280, 720, "Canvas/Open", "Canvas/Popup/Close"},

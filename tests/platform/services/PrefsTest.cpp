@@ -252,12 +252,6 @@ TEST(Prefs, DamagedFileIsMovedAsideAndReplacedOnSave) {
     const Case cases[] = {
         {"garbage bytes",
          [](const std::string& path) { WriteBytes(path, std::string(5000, '\x9c')); }},
-        {"empty file", [](const std::string& path) { WriteBytes(path, ""); }},
-        {"foreign schema",
-         [](const std::string& path) {
-             ExecSql(path, "CREATE TABLE scores (name TEXT, points INTEGER);"
-                           "INSERT INTO scores VALUES ('k', 1)");
-         }},
         {"prefs table with other columns",
          [](const std::string& path) {
              ExecSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
@@ -297,6 +291,37 @@ TEST(Prefs, DamagedFileIsMovedAsideAndReplacedOnSave) {
         EXPECT_FALSE(prefs.HasKey("k"));
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(ReadBytes(path + ".damaged"), damaged);
+
+        prefs.SetInt("level", 3);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(Prefs(path).GetInt("level"), 3);
+    }
+}
+
+TEST(Prefs, AFileWithoutTheTableIsANewStoreNotADamagedOne) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"empty file, as a kill in the first save leaves it",
+         [](const std::string& path) { WriteBytes(path, ""); }},
+        {"foreign schema",
+         [](const std::string& path) {
+             ExecSql(path, "CREATE TABLE scores (name TEXT, points INTEGER);"
+                           "INSERT INTO scores VALUES ('k', 1)");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        c.make(path);
+
+        Prefs prefs(path);
+        EXPECT_FALSE(prefs.HasKey("k"));
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
 
         prefs.SetInt("level", 3);
         ASSERT_TRUE(prefs.Save());

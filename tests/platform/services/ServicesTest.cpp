@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -64,6 +72,51 @@ TEST(Application, OnlyWebLinksOpen) {
     for (auto& c : cases)
         EXPECT_EQ(Application::OpenURL(c.url), c.opens) << c.url;
     EXPECT_EQ(engine->application.openedLinks.size(), 2u) << "headless runs record, never launch";
+}
+
+// The opener of links, found on PATH, replaced by one that notes its process and ends.
+class FakeOpener {
+public:
+    FakeOpener() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "moonbrew-opener-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        std::ofstream(folder / "xdg-open")
+            << "#!/bin/sh\necho $$ > \"" << (folder / "pid").string() << ".new\"\nmv \""
+            << (folder / "pid").string() << ".new\" \"" << (folder / "pid").string() << "\"\n";
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        oldPath = std::getenv("PATH");
+        setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+    }
+    ~FakeOpener() {
+        setenv("PATH", oldPath.c_str(), 1);
+        std::filesystem::remove_all(folder);
+    }
+    // The opener's process id once it has run, or 0.
+    int Pid() const {
+        int pid = 0;
+        std::ifstream(folder / "pid") >> pid;
+        return pid;
+    }
+
+private:
+    std::filesystem::path folder;
+    std::string oldPath;
+};
+
+TEST(Application, AnOpenedLinkLeavesNoProcessBehind) {
+    TestEngine engine;
+    FakeOpener opener;
+    engine->application.launchBrowser = true;
+    ASSERT_TRUE(Application::OpenURL("https://example.org/moonbrew"));
+    // A process not waited for stays listed, as a zombie, until the game exits.
+    auto gone = [&] {
+        int pid = opener.Pid();
+        return pid > 0 && !std::filesystem::exists("/proc/" + std::to_string(pid));
+    };
+    for (int tries = 0; tries < 200 && !gone(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(gone());
 }
 
 TEST(Logging, LevelsAndSwitchingOff) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(DelayedCalls, DelayOfZeroWaitsForALaterFrame) {
-    recorder->Invoke("Ping", 0);
+    recorder->Invoke<&Recorder::Ping>(0);
     EXPECT_EQ(Pings(), 0);
     engine.Step();
     EXPECT_EQ(Pings(), 1);
@@ -55,30 +56,33 @@ TEST_F(DelayedCalls, DelayAndRepeat) {
     for (auto& c : cases) {
         journal.clear();
         if (c.rate < 0)
-            recorder->Invoke("Ping", c.delay);
+            recorder->Invoke<&Recorder::Ping>(c.delay);
         else
-            recorder->InvokeRepeating("Ping", c.delay, c.rate);
+            recorder->InvokeRepeating<&Recorder::Ping>(c.delay, c.rate);
         engine.Step(c.frames);
         EXPECT_EQ(Pings(), c.expected) << c.delay << " " << c.rate << " " << c.frames;
         recorder->CancelInvoke();
     }
 }
 
-TEST_F(DelayedCalls, CancelByNameLeavesOthers) {
-    recorder->InvokeRepeating("Ping", 0, 0.1f);
-    recorder->Invoke("PingWith", 0.2f);
-    EXPECT_TRUE(recorder->IsInvoking("Ping"));
-    recorder->CancelInvoke("Ping");
-    EXPECT_FALSE(recorder->IsInvoking("Ping"));
-    EXPECT_TRUE(recorder->IsInvoking("PingWith"));
+TEST_F(DelayedCalls, CancelByMethodLeavesOtherMethodsAndOtherBehaviours) {
+    auto* other = GameObject::Create("B")->AddComponent<Recorder>();
+    recorder->InvokeRepeating<&Recorder::Ping>(0, 0.1f);
+    recorder->Invoke<&Recorder::Pong>(0.2f);
+    other->Invoke<&Recorder::Ping>(0.2f);
+    EXPECT_TRUE(recorder->IsInvoking<&Recorder::Ping>());
+    recorder->CancelInvoke<&Recorder::Ping>();
+    EXPECT_FALSE(recorder->IsInvoking<&Recorder::Ping>());
+    EXPECT_TRUE(recorder->IsInvoking<&Recorder::Pong>());
+    EXPECT_TRUE(other->IsInvoking<&Recorder::Ping>());
     engine.Step(20);
     EXPECT_EQ(Pings(), 0);
-    EXPECT_TRUE(engine.Logged("expected an argument of kind int"))
-        << "an operation that needs an argument fails, logged";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.Pong"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.Ping"), 1);
 }
 
 TEST_F(DelayedCalls, GoOnWhileInactiveAndEndWithTheObject) {
-    recorder->InvokeRepeating("Ping", 0, 0.15f);
+    recorder->InvokeRepeating<&Recorder::Ping>(0, 0.15f);
     recorder->gameObject()->SetActive(false);
     engine.Step(12);
     EXPECT_EQ(Pings(), 2) << "an inactive object still gets its delayed calls";
@@ -87,10 +91,19 @@ TEST_F(DelayedCalls, GoOnWhileInactiveAndEndWithTheObject) {
     EXPECT_EQ(Pings(), 2);
 }
 
-TEST_F(DelayedCalls, UnknownOperationIsLogged) {
-    recorder->Invoke("Pong", 0);
+class Failing : public Recorder {
+public:
+    void Fail() { throw std::runtime_error("broken on purpose"); }
+};
+
+TEST_F(DelayedCalls, AFailingCallIsLoggedAndTheOthersGoOn) {
+    auto* failing = GameObject::Create("F")->AddComponent<Failing>();
+    failing->Invoke<&Failing::Fail>(0);
+    failing->Invoke<&Recorder::Ping>(0);
     engine.Step();
-    EXPECT_TRUE(engine.Logged("no operation 'Pong'"));
+    EXPECT_TRUE(engine.Logged("broken on purpose"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "F.Ping"), 1)
+        << "a method of a parent class runs on the derived behaviour";
 }
 
 } // namespace

@@ -26,10 +26,7 @@ public:
         Note("never");
     }
 
-    template <class T>
-    static void Describe(TypeInfo<T>& type) {
-        type.Operation("Named", &Runner::Named);
-    }
+    static void Describe(TypeInfo& type) { type.Operation("Named", &Runner::Named); }
 
 protected:
     void Update() override { Note("update"); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace platform;
@@ -45,12 +46,19 @@ TEST(RectLayout, RootCanvasCoversTheCameraView) {
          {3840, 2160},
          Vec2{1920, 1080},
          {1920, 1080}},
-        {"wide screen is pillarboxed",
+        {"wide screen widens the canvas",
          std::nullopt,
          5,
          {2400, 1080},
          Vec2{1920, 1080},
-         {1920, 1080}},
+         {2400, 1080}},
+        {"4:3 screen heightens the canvas",
+         std::nullopt,
+         5,
+         {2048, 1536},
+         Vec2{1920, 1080},
+         {1920, 1440}},
+        {"tall screen in pixel units", std::nullopt, 5, {1080, 2340}, std::nullopt, {1080, 2340}},
         {"tall reference widens the canvas",
          std::nullopt,
          5,
@@ -75,14 +83,17 @@ TEST(RectLayout, RootCanvasCoversTheCameraView) {
 
         ExpectNear(canvas->rect()->sizeDelta, c.canvasSize, c.name, 0.01f);
         Rect world = RectLayout::WorldRect(*canvas);
-        Vec2 half{c.halfHeight * 16 / 9, c.halfHeight};
+        // The 16:9 reference view, grown to the screen's shape.
+        float shape = c.screen.x / c.screen.y;
+        Vec2 half{c.halfHeight * std::max(shape, 16.0f / 9), c.halfHeight};
+        if (shape < 16.0f / 9) half.y = half.x / shape;
         ExpectNear(world.min, center.xy() - half, c.name);
         ExpectNear(world.max, center.xy() + half, c.name);
         EXPECT_FLOAT_EQ(canvas->position().z, center.z + 100) << c.name;
     }
 }
 
-TEST(RectLayout, ScreenPointsMapToTheLetterboxedView) {
+TEST(RectLayout, ScreenPointsMapToTheViewGrownToTheScreen) {
     struct Case {
         const char* name;
         Vec2 screen;
@@ -93,9 +104,16 @@ TEST(RectLayout, ScreenPointsMapToTheLetterboxedView) {
     const Case cases[] = {
         {"centre", {1920, 1080}, {960, 540, 10}, {0, 0, 0}},
         {"corner", {1920, 1080}, {0, 0, 0}, {-w, -5, -10}},
-        {"bars above and below", {1920, 1440}, {960, 180, 0}, {0, -5, -10}},
-        {"inside the lower bar", {1920, 1440}, {960, 0, 0}, {0, -5 - 10 * 180 / 1080.0f, -10}},
-        {"bars left and right", {2400, 1080}, {240, 540, 0}, {-w, 0, -10}},
+        {"4:3: the reference view's bottom", {1920, 1440}, {960, 180, 0}, {0, -5, -10}},
+        {"4:3: below the reference view",
+         {1920, 1440},
+         {960, 0, 0},
+         {0, -5 - 10 * 180 / 1080.0f, -10}},
+        {"wide: the reference view's left", {2400, 1080}, {240, 540, 0}, {-w, 0, -10}},
+        {"wide: left of the reference view",
+         {2400, 1080},
+         {0, 540, 0},
+         {-w - 10 * 240 / 1080.0f, 0, -10}},
     };
     for (const Case& c : cases) {
         TestEngine engine;

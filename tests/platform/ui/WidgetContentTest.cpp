@@ -21,9 +21,6 @@ class StartPosition : public Behaviour {
 public:
     Vec3 atStart;
 
-    template <class T>
-    static void Describe(TypeInfo<T>&) {}
-
 protected:
     Routine Start() override {
         atStart = gameObject()->position();

@@ -1,0 +1,39 @@
+#include "platform/animation/AnimatorController.h"
+
+#include "platform/content/TypeInfo.h"
+
+namespace platform {
+
+void AnimatorParameter::Describe(TypeInfo& type) {
+    type.Field("name", &AnimatorParameter::name);
+    type.Field("type", &AnimatorParameter::type);
+    type.Field("default", &AnimatorParameter::defaultValue);
+}
+
+void AnimatorState::Describe(TypeInfo& type) {
+    type.Field("name", &AnimatorState::name);
+    type.Field("clip", &AnimatorState::clip);
+    type.Field("speed", &AnimatorState::speed);
+    type.Field("loop", &AnimatorState::loop);
+}
+
+void AnimatorCondition::Describe(TypeInfo& type) {
+    type.Field("parameter", &AnimatorCondition::parameter);
+    type.Field("value", &AnimatorCondition::value);
+}
+
+void AnimatorTransition::Describe(TypeInfo& type) {
+    type.Field("from", &AnimatorTransition::from);
+    type.Field("to", &AnimatorTransition::to);
+    type.Field("conditions", &AnimatorTransition::conditions);
+    type.Field("exitTime", &AnimatorTransition::exitTime);
+}
+
+void AnimatorController::Describe(TypeInfo& type) {
+    type.Field("parameters", &AnimatorController::parameters);
+    type.Field("states", &AnimatorController::states);
+    type.Field("defaultState", &AnimatorController::defaultState);
+    type.Field("transitions", &AnimatorController::transitions);
+}
+
+} // namespace platform
