@@ -1,6 +1,7 @@
 // The program's options, read from the command line.
 #pragma once
 
+#include "platform/ads/HouseAdMode.h"
 #include "platform/services/LogLevel.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ struct CommandLine {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::string> script;
+    platform::HouseAdMode ads = platform::HouseAdMode::Ready;
     bool version = false;
     bool help = false;
 

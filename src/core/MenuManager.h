@@ -75,4 +75,6 @@ private:
     void BackKey();
     // No touch reaches the interface until the scene changes.
     void StopTouches();
+    // The interstitial 0.2 s after a button, when there is a facade to show it.
+    void ShowInterstitialSoon();
 };

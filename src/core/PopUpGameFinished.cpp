@@ -1,9 +1,11 @@
 #include "core/PopUpGameFinished.h"
 
+#include "ads/AdsManager.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
+#include "core/Timer.h"
 
 #include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
@@ -48,6 +50,10 @@ void PopUpGameFinished::TryAgain() {
     GlobalVariables::selectedPotionRecipe = nullptr;
     GlobalVariables::lastMiniGamePlayed = -1;
     Menus().LoadAdequateScene("05_SpellSelection");
+    // Lost when the scene is gone first: the task ends with this popup.
+    Timer::Schedule(*this, 0.3f, [] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+    });
 }
 
 void PopUpGameFinished::Home() {

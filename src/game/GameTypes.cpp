@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "audio/SoundTypes.h"
 #include "book/BookTypes.h"
 #include "brewing/BrewingTypes.h"
@@ -9,6 +10,7 @@
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterSoundTypes(types);
+    RegisterAdsTypes(types);
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
