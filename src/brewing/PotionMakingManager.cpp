@@ -54,6 +54,7 @@ void PotionMakingManager::Awake() {
         ShowLastResult();
         return;
     }
+    CheckGroups();
     MarkPlayedGames();
     CreateCharacter();
     OnActionDone.RemoveAllListeners();
@@ -61,6 +62,16 @@ void PotionMakingManager::Awake() {
     OnLevelDone.RemoveAllListeners();
     OnLevelDone.AddListener(*this, [this] { LevelDone(); });
     StartRoutine("Initialize", Initialize());
+}
+
+void PotionMakingManager::CheckGroups() const {
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    int games =
+        SceneLookup::Required(miniGamesButtonsHolder.Get(), "miniGamesButtonsHolder").childCount();
+    if (recipe && static_cast<int>(recipe->ingredients.size()) != games)
+        Log::Error("'" + recipe->resourcePath() + "' has " +
+                   std::to_string(recipe->ingredients.size()) + " ingredient groups for " +
+                   std::to_string(games) + " games");
 }
 
 void PotionMakingManager::MarkPlayedGames() {
@@ -128,12 +139,6 @@ GameObject& PotionMakingManager::ButtonsMenu() const {
 }
 
 void PotionMakingManager::CreateCollectedItem(Picture* picture, MiniGamesEnum kind) {
-    if (!picture) {
-        // A task whose picture did not load is offered blank; the log names the recipe.
-        PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-        Log::Error("An ingredient of '" + (recipe ? recipe->resourcePath() : "") + "' (" +
-                   MiniGameName(kind) + ") has no picture");
-    }
     GameObject& item = *Instantiate(*collectedItemTemplate, &*collectedItemsHolder);
     Image& image = SceneLookup::Required(item.GetComponentInChildren<Image>(true), item.path());
     image.picture = picture;

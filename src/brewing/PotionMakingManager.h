@@ -49,6 +49,8 @@ private:
     platform::Routine Initialize();
     platform::Routine CLevelDone();
     void ShowLastResult();
+    // A recipe needs a group for each game; the brew goes on without the missing ones.
+    void CheckGroups() const;
     void MarkPlayedGames();
     void CreateCharacter();
     void CreateCollectedItem(platform::Picture* picture, MiniGamesEnum kind);

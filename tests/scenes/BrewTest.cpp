@@ -1,3 +1,4 @@
+#include "support/RunProgram.h"
 #include "support/TestEngine.h"
 
 #include "audio/SoundManager.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
 
 using namespace platform;
 
@@ -121,6 +125,17 @@ TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
     EXPECT_EQ(GlobalVariables::selectedPotionRecipe.Get(), nullptr);
     for (auto& line : engine.lines)
         if (!line.starts_with("info")) ADD_FAILURE() << line;
+}
+
+TEST(BrewByTaps, TheHomeScreenLeadsToTheBookAndTheCauldron) {
+    namespace fs = std::filesystem;
+    fs::path prefs = fs::temp_directory_path() /
+                     ("moonbrew-brew-" + std::to_string(std::random_device{}()) + ".sqlite3");
+    ProgramRun run = RunProgram(MOONBREW_BINARY,
+                                {"--headless", "--log-level", "error", "--prefs", prefs.string(),
+                                 "--script", MOONBREW_TEST_DIR "/scenes/HomeToCauldron.txt"});
+    fs::remove(prefs);
+    EXPECT_EQ(run.status, 0) << run.output;
 }
 
 } // namespace
