@@ -9,8 +9,12 @@
 #include "core/IntroLoading.h"
 #include "core/LoadingScene.h"
 #include "core/Menu.h"
+#include "core/MenuButtonsController.h"
 #include "core/MenuManager.h"
+#include "core/ParentGate.h"
 #include "core/PopUpGameFinished.h"
+#include "core/Rate.h"
+#include "core/ScrollNavButtons.h"
 #include "core/SplashScene.h"
 
 #include "platform/content/TypeRegistry.h"
@@ -28,4 +32,8 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
     types.Register<PopUpGameFinished>("PopUpGameFinished");
+    types.Register<Rate>("Rate");
+    types.Register<ParentGate>("ParentGate");
+    types.Register<MenuButtonsController>("MenuButtonsController");
+    types.Register<ScrollNavButtons>("ScrollNavButtons");
 }

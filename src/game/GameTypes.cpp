@@ -6,6 +6,7 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
@@ -14,4 +15,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
+    RegisterUnblockTypes(types);
 }

@@ -1,11 +1,15 @@
 #include "support/GameStatics.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
     GlobalVariables::Reset();
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
+    UnblockLevelManager::visited = false;
+    AdsManager::Reset();
 }

@@ -1,9 +1,11 @@
 #include "support/GameTest.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundRig.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "minigames/unblock/UnblockLevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,9 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     SoundManager::musicOn = 0;
     SoundManager::soundOn = 0;
     MenuManager::mainSceneLoadCount = 2;
+    UnblockLevelManager::visited = true;
+    int rewards = 0;
+    AdsManager::OnVideoRewarded.AddListener([&] { ++rewards; });
     ASSERT_EQ(SoundManager::Instance(), sounds.manager);
 
     GameStatics::Reset();
@@ -42,6 +47,9 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_EQ(SoundManager::musicOn, 1);
     EXPECT_EQ(SoundManager::soundOn, 1);
     EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
+    EXPECT_FALSE(UnblockLevelManager::visited);
+    AdsManager::OnVideoRewarded.Invoke();
+    EXPECT_EQ(rewards, 0) << "a reward listener of one test does not hear the next one's videos";
     SoundRig next;
     platform::Ref<platform::GameObject> nextObject = next.object;
     engine.Step();
