@@ -14,6 +14,10 @@
 
 namespace platform {
 
+// An operation returns nothing, or a routine to start.
+template <class R>
+concept OperationResult = std::is_void_v<R> || std::is_same_v<R, Routine>;
+
 class TypeInfo {
 public:
     // Turns a pointer to the described type into a pointer to one class of its parent chain.
@@ -42,9 +46,8 @@ public:
 
     // An operation of no argument or one; one that returns a routine is started on the
     // behaviour under the operation's name.
-    template <class R, class C>
-    requires(std::is_void_v<R> || std::is_same_v<R, Routine>) void Operation(std::string name,
-                                                                             R (C::*method)()) {
+    template <OperationResult R, class C>
+    void Operation(std::string name, R (C::*method)()) {
         Cast cast = CastTo(typeid(C), name);
         OperationBinding binding;
         binding.name = std::move(name);
@@ -60,9 +63,8 @@ public:
         descriptor.operations.push_back(std::move(binding));
     }
 
-    template <class R, class C, class A>
-    requires(std::is_void_v<R> || std::is_same_v<R, Routine>) void Operation(std::string name,
-                                                                             R (C::*method)(A)) {
+    template <OperationResult R, class C, class A>
+    void Operation(std::string name, R (C::*method)(A)) {
         using Parameter = std::remove_cvref_t<A>;
         Cast cast = CastTo(typeid(C), name);
         OperationBinding binding;

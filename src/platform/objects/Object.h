@@ -6,7 +6,7 @@
 namespace platform {
 
 class Object;
-// Each described class names it in its Describe; the definition is for the .cpp that describes.
+// Named by every Describe; only the .cpp that defines one needs the class itself.
 class TypeInfo;
 
 // Shared by an object and the references to it; cleared when the object goes away.
