@@ -33,6 +33,11 @@ concept DescribedRecord = !std::derived_from<S, Object> && requires(TypeInfo & i
 
 template <class S>
 const TypeDescriptor& RecordDescriptor();
+// A described record's fields, through its descriptor; defined with TypeInfo.
+template <class S>
+void LoadRecord(const YAML::Node& node, S& value, LoadContext& context);
+template <class S>
+void CopyRecord(const S& from, S& to, const CopyContext& context);
 
 template <class V>
 struct FieldCodec;
@@ -174,10 +179,16 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// Members defined here, not out of line: not every compiler matches an out-of-line member to a
+// constrained partial specialisation.
 template <DescribedRecord S>
 struct FieldCodec<S> {
-    static void Load(const YAML::Node& node, S& value, LoadContext& context);
-    static void Copy(const S& from, S& to, const CopyContext& context);
+    static void Load(const YAML::Node& node, S& value, LoadContext& context) {
+        LoadRecord(node, value, context);
+    }
+    static void Copy(const S& from, S& to, const CopyContext& context) {
+        CopyRecord(from, to, context);
+    }
 };
 
 } // namespace platform

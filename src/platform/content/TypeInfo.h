@@ -153,13 +153,13 @@ const TypeDescriptor& RecordDescriptor() {
     return descriptor;
 }
 
-template <DescribedRecord S>
-void FieldCodec<S>::Load(const YAML::Node& node, S& value, LoadContext& context) {
+template <class S>
+void LoadRecord(const YAML::Node& node, S& value, LoadContext& context) {
     RecordDescriptor<S>().LoadFields(&value, node, context, {});
 }
 
-template <DescribedRecord S>
-void FieldCodec<S>::Copy(const S& from, S& to, const CopyContext& context) {
+template <class S>
+void CopyRecord(const S& from, S& to, const CopyContext& context) {
     RecordDescriptor<S>().CopyFields(&from, &to, context);
 }
 
