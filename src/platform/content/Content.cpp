@@ -6,6 +6,8 @@
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
 
+#include <yaml-cpp/depthguard.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -149,6 +151,11 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
         std::lock_guard lock(parsedLock);
         parsed[file] = {time, size, document};
         return document;
+    } catch (const YAML::DeepRecursion& failure) {
+        // The parser's own message for this is only "bad file".
+        error = Located(shown, failure.mark.line + 1,
+                        "nested more than " + std::to_string(failure.depth()) +
+                            " levels deep, more than content may be");
     } catch (const YAML::Exception& failure) {
         error = Located(shown, failure.mark.line + 1, failure.msg);
     }

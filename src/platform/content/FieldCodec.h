@@ -103,12 +103,19 @@ requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Load(const YAML::Node& node, E& value, LoadContext& context) {
         if constexpr (EnumTraits<E>::named) {
-            if (std::optional<std::string> text = ScalarText(node))
-                for (auto& [name, entry] : EnumTraits<E>::names)
+            if (std::optional<std::string> text = ScalarText(node)) {
+                std::string names;
+                for (auto& [name, entry] : EnumTraits<E>::names) {
                     if (*text == name) {
                         value = entry;
                         return;
                     }
+                    names += (names.empty() ? "" : ", ") + std::string(name);
+                }
+                // A number still names a value; a word that is none of the names says which are.
+                if (!text->empty() && !std::isdigit(static_cast<unsigned char>(text->back())))
+                    ThrowBadValue(node, "one of " + names);
+            }
         }
         std::underlying_type_t<E> number{};
         FieldCodec<std::underlying_type_t<E>>::Load(node, number, context);

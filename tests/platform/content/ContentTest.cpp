@@ -249,6 +249,8 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
          "Bad.yaml:6: Probe.TakeInt needs an argument of kind int"},
         {"wrong value type", head + "      - type: Probe\n        number: lots\n",
          "Bad.yaml:6: expected a whole number in range, found 'lots'"},
+        {"unknown name of a value", head + "      - type: Probe\n        mood: Sulky\n",
+         "Bad.yaml:6: expected one of Calm, Happy, Grumpy, found 'Sulky'"},
         {"huge int", head + "      - type: Probe\n        number: 99999999999999\n",
          "Bad.yaml:6: expected a whole number in range"},
         {"huge float", head + "      - type: Probe\n        speed: 1e999\n",
@@ -296,7 +298,7 @@ TEST_F(ContentLoading, HostileFilesAreRefused) {
         const char* scene;
         const char* fault;
     } cases[] = {
-        {"Deep", "content/scenes/Deep.yaml:"},
+        {"Deep", "content/scenes/Deep.yaml:3: nested more than"},
         {"Nested", "objects nested deeper than 200"},
         {"Missing", "content/scenes/Missing.yaml: no such file"},
         {"../../etc/passwd", "bad scene name"},
