@@ -243,6 +243,10 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         std::unique_ptr<Asset> owned(asset);
         type->LoadFields(type->fromObject(asset), body, context);
         context.ResolveDeferred();
+        if (std::optional<DataAsset::Fault> fault = asset->Check()) {
+            const YAML::Node& where = body[fault->field] ? body[fault->field] : body;
+            Log::Error(Located(context.file, LoadContext::Line(where), fault->message));
+        }
         return owned;
     });
 }
