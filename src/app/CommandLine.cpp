@@ -39,6 +39,8 @@ const char* CommandLine::Usage() {
            "  --window WxH        the window's size at start, or of offscreen frames (1280x720)\n"
            "  --fullscreen        start in full screen; F11 switches\n"
            "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
+           "  --ads MODE          how the house ad services behave: ready (default), none,\n"
+           "                      fail, skip (the first service serves videos) or slow\n"
            "  --version           print the version\n";
 }
 
@@ -108,6 +110,12 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
                 logOff = true;
             else
                 return "--log-level takes info, warning, error or off";
+        } else if (option == "--ads") {
+            const std::string* text = value();
+            std::optional<platform::HouseAdMode> mode =
+                text ? platform::ParseHouseAdMode(*text) : std::nullopt;
+            if (!mode) return "--ads takes ready, none, fail, skip or slow";
+            ads = *mode;
         } else {
             return "unknown option " + option;
         }

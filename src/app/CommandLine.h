@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/GameTypes.h"
+#include "platform/ads/HouseAdMode.h"
 #include "platform/services/LogLevel.h"
 
 #include <cstdint>
@@ -25,6 +26,7 @@ struct CommandLine {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::string> script;
+    platform::HouseAdMode ads = platform::HouseAdMode::Ready;
     bool version = false;
     bool help = false;
 

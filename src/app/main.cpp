@@ -4,6 +4,7 @@
 #include "game/GameTypes.h"
 
 #include "platform/Engine.h"
+#include "platform/ads/AdServices.h"
 #include "platform/render/Screenshot.h"
 
 #include <cstdio>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     engine.log.SetEnabled(!options.logOff);
     engine.application.launchBrowser = !options.headless;
     RegisterGameTypes(engine.types);
+    engine.ads().UseHouseAds(options.ads);
 
     GameLoop loop(engine, options);
     if (std::optional<int> status = loop.Prepare()) return *status;

@@ -1,5 +1,6 @@
 #include "core/MenuManager.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
@@ -31,6 +32,7 @@ constexpr const char* buttonYes = "AnimationHolder/Body/ButtonsHolder/ButtonYes"
 constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
+constexpr const char* buttonBack = "UIButtonsHolder/ButtonBack";
 constexpr const char* hidePopUp = "HidePopUp";
 
 // One hide routine per panel, so showing one popup leaves another's closing alone.
@@ -101,6 +103,9 @@ void MenuManager::BackKey() {
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
+    // On Android the back key is the way back: a screen with a back button presses it.
+    else if (gameObject()->Find(buttonBack))
+        SceneLookup::Below<platform::Button>(*gameObject(), buttonBack).onClick.Invoke();
 }
 
 void MenuManager::AskBefore(const std::string& title, const std::string& question,
@@ -250,13 +255,28 @@ void MenuManager::OpenURL(const std::string& url) {
     platform::Application::OpenURL(url);
 }
 
-// The ads facade is not in the game yet. With no facade these four do nothing, as they would
-// with none in the scene; they will reach it here (the privacy link, the rewarded video, and
-// the interstitial 0.2 s later, scheduled on this manager).
-void MenuManager::OpenPrivacyPolicyLink() {}
-void MenuManager::ShowVideoReward() {}
-void MenuManager::ActionInterstitialHome() {}
-void MenuManager::ActionInterstitialNext() {}
+void MenuManager::OpenPrivacyPolicyLink() {
+    OpenURL(SceneLookup::Required(AdsManager::Instance(), "AdsManager").privacyPolicyLink);
+}
+
+void MenuManager::ShowVideoReward() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
+}
+
+void MenuManager::ActionInterstitialHome() {
+    ShowInterstitialSoon();
+}
+
+void MenuManager::ActionInterstitialNext() {
+    ShowInterstitialSoon();
+}
+
+void MenuManager::ShowInterstitialSoon() {
+    if (!AdsManager::Instance()) return;
+    Timer::Schedule(*this, 0.2f, [] {
+        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+    });
+}
 
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);

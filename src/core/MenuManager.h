@@ -66,4 +66,6 @@ private:
     void AskBefore(const std::string& title, const std::string& question,
                    std::function<void()> yes);
     void BackKey();
+    // The interstitial 0.2 s after a button, when there is a facade to show it.
+    void ShowInterstitialSoon();
 };

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "audio/SoundTypes.h"
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
@@ -8,6 +9,7 @@
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterSoundTypes(types);
+    RegisterAdsTypes(types);
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
 }

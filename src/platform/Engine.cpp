@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/PlatformTypes.h"
+#include "platform/ads/AdServices.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
@@ -20,9 +21,9 @@ namespace platform {
 static Engine* current = nullptr;
 
 Engine::Engine(const EngineOptions& options)
-    : random(options.seed), prefs(options.prefsPath), content(options.contentDir),
-      previous(current), screenSystem(std::make_unique<Screen>()),
-      cameraList(std::make_unique<EnabledList<Camera>>()),
+    : random(options.seed), prefs(options.prefsPath), delayedCalls(clock),
+      content(options.contentDir), resources(content), scenes(*this), previous(current),
+      screenSystem(std::make_unique<Screen>()), cameraList(std::make_unique<EnabledList<Camera>>()),
       raycasterList(std::make_unique<EnabledList<GraphicRaycaster>>()),
       eventSystemList(std::make_unique<EnabledList<EventSystem>>()),
       inputSystem(std::make_unique<InputSystem>()), physicsSystem(std::make_unique<Physics2D>()),
@@ -30,7 +31,8 @@ Engine::Engine(const EngineOptions& options)
       particleSimulation(std::make_unique<ParticleSimulation>(*this)),
       audioSystem(std::make_unique<AudioSystem>(*this)),
       layoutSystem(std::make_unique<RectLayout>(*this)),
-      renderSystem(std::make_unique<RenderSystem>(*this)) {
+      renderSystem(std::make_unique<RenderSystem>(*this)),
+      adServices(std::make_unique<AdServices>(*this)) {
     current = this;
     scenes.SetPreparer([this](const std::string& name) { return content.PrepareScene(name); });
     resources.AddLoader(".yaml", [this](const std::string& file, std::string& error) {
@@ -104,13 +106,16 @@ void Engine::DestroyNow(Object* object) {
 const std::array<Engine::FrameStep, 10> Engine::frameSteps = {
     // 1. Backend events become input state: the screen takes on the output's size, a layout
     // asked for since the last frame is applied before hit testing, the pointer and back key
-    // of this frame are taken, and sound moves on in real time. Callbacks that outside
-    // services queue from their own threads are to be handed over here too.
+    // of this frame are taken, and sound moves on in real time. Then the ad services get on
+    // with what is due, and the callbacks that they queued from their own threads are handed
+    // to their handlers, in the order they came.
     [](Engine& engine) {
         engine.rendering().TakeOutputSize();
         engine.layout().LayOutIfRequested();
         engine.input().TakeEvents();
         engine.audio().Advance();
+        engine.ads().Tick();
+        engine.mainThread.Drain();
     },
     // 2. Fixed steps while the accumulated game time allows.
     [](Engine& engine) {

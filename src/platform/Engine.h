@@ -10,6 +10,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/Prefs.h"
 #include "platform/services/Random.h"
 #include "platform/time/Clock.h"
@@ -22,6 +23,7 @@
 
 namespace platform {
 
+class AdServices;
 class AnimationSystem;
 class AudioSystem;
 class Camera;
@@ -55,6 +57,8 @@ public:
     void TearDownTree(GameObject& object);
 
     Log log;
+    // What other threads hand over; drained at the start of every frame.
+    MainThreadQueue mainThread;
     Clock clock;
     Random random;
     Prefs prefs;
@@ -63,8 +67,8 @@ public:
     Scheduler scheduler;
     DelayedCalls delayedCalls;
     BehaviourRunner behaviours;
-    Resources resources;
     Content content;
+    Resources resources;
     SceneManager scenes;
 
     // The systems, made with the engine; each frame runs them in the order of its steps.
@@ -73,6 +77,7 @@ public:
     AnimationSystem& animation() const { return *animationSystem; }
     ParticleSimulation& particles() const { return *particleSimulation; }
     AudioSystem& audio() const { return *audioSystem; }
+    AdServices& ads() const { return *adServices; }
     Screen& screen() const { return *screenSystem; }
     RectLayout& layout() const { return *layoutSystem; }
     RenderSystem& rendering() const { return *renderSystem; }
@@ -100,6 +105,7 @@ private:
     std::unique_ptr<AudioSystem> audioSystem;
     std::unique_ptr<RectLayout> layoutSystem;
     std::unique_ptr<RenderSystem> renderSystem;
+    std::unique_ptr<AdServices> adServices;
     std::vector<Ref<Object>> destroyQueue;
 };
 

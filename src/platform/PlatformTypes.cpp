@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/Engine.h"
+#include "platform/ads/HouseAdPlayer.h"
 #include "platform/animation/AnimationTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(Engine& engine) {
     RegisterAnimationTypes(engine);
     RegisterAudioTypes(engine);
     RegisterRenderTypes(engine);
+    engine.types.Register<HouseAdPlayer>("HouseAdPlayer");
 }
 
 } // namespace platform

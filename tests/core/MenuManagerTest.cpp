@@ -80,6 +80,9 @@ protected:
         - {name: ButtonsHolder, children: [{name: RateButton}]})");
         Scene("04_DressUp", "- {name: UIButtonsHolder, children: [{name: ButtonHome}]}");
         Scene("06_Plain", "");
+        Scene("Credits", "- {name: UIButtonsHolder, children: [{name: ButtonBack, components: "
+                         "[{type: Button, onClick: [{target: /Canvas, call: "
+                         "MenuManager.ShowMessage, arg: went back}]}]}]}");
         engine.WriteFile("scenes/LoadingScene.yaml",
                          "version: 1\nobjects:\n  - {name: Loading, components: [{type: "
                          "LoadingScene}]}\n");
@@ -242,6 +245,24 @@ TEST_F(Menus, BackInOtherScenesAsksBeforeGoingHomeOnlyWithAHomeButton) {
     EXPECT_EQ(GlobalVariables::selectedCharacter, "Character_0");
     EXPECT_EQ(GlobalVariables::previousScene, "04_DressUp");
     EXPECT_EQ(GlobalVariables::sceneToLoad, "02_HomeScreen");
+}
+
+// A screen with a back button but no home button: the back key presses it, unless a popup is
+// open, which it closes instead.
+TEST_F(Menus, BackPressesTheBackButtonOfAScreenWithoutAHomeButton) {
+    auto wentBack = [&] {
+        return std::ranges::count_if(
+            engine.lines, [](auto& line) { return line.find("went back") != std::string::npos; });
+    };
+    Load("Credits");
+    Manager().ShowPopUpMenu(&Object("Canvas/PopUps/PopUpMessage"));
+    Back();
+    EXPECT_EQ(wentBack(), 0);
+    engine.Step(30);
+    EXPECT_FALSE(Shown("PopUpMessage"));
+    Back();
+    EXPECT_EQ(wentBack(), 1);
+    EXPECT_FALSE(Shown("PopUpDialog"));
 }
 
 TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) {

@@ -21,7 +21,8 @@ class DragDropLab : public GameTest {
 protected:
     DragDropLab() : GameTest(MOONBREW_CONTENT_DIR) {
         EXPECT_TRUE(engine->scenes.LoadNow("DragDropLab"));
-        Step(3);
+        // Until the transition screen has uncovered the lab, it takes every touch.
+        Step(35);
     }
 
     void Step(int frames = 1) { engine.Step(frames, 0.02); }
@@ -141,6 +142,16 @@ TEST_F(DragDropLab, TheStripShowsSparklesOnlyInsideItsLimits) {
     int shownAfter = 0;
     EXPECT_TRUE(MarkersFollowTheLimits(shownAfter));
     EXPECT_FALSE(Object("Canvas/Strip/Content/Entry_0/Marker/Sparkles")->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DragDropLab, TheBackKeyAsksToGoHome) {
+    engine->input().PressBack();
+    Step(20);
+    EXPECT_TRUE(Object("Canvas/PopUps/PopUpDialog")->activeInHierarchy());
 }
 
 } // namespace

@@ -126,6 +126,31 @@ TEST_F(StartToHome, EverySceneChangeGoesThroughTheTransitionAndTheLoadingScene) 
     EXPECT_EQ(GlobalVariables::previousScene, "02_HomeScreen");
 }
 
+// From the first tap of a scene change until the next scene is uncovered the transition screen
+// catches every touch: a second button tapped 0.1 s later, or the same one tapped twice, starts
+// nothing more, and the new scene's buttons wait until it is uncovered. Then the back key takes
+// the credits back home.
+TEST_F(StartToHome, TapsDuringATransitionReachNoScene) {
+    const std::string buttons = "Canvas/MainMenu/AnimationHolder/ButtonsHolder/";
+    Start();
+    Tap(buttons + "InfoButton");
+    Tap(buttons + "InfoButton");
+    engine.Step(2);
+    Tap(buttons + "PlayButton");
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "Credits");
+    // The cover takes 0.6 s from the first tap, not from a later one.
+    EXPECT_NEAR(Reach("LoadingScene", 1), 0.6 - 8 / 60.0, 1.5 / 60);
+    Reach("Credits", 2);
+    engine.Step();
+    Tap("Canvas/UIButtonsHolder/ButtonBack");
+    engine.Step(60);
+    EXPECT_EQ(Active(), "Credits") << "the back button was tapped while uncovering";
+    EXPECT_EQ(Transition(), "TransitionHide");
+
+    Back();
+    Reach("02_HomeScreen", 3);
+}
+
 TEST_F(StartToHome, TheSoundButtonSilencesAndTheChoiceHoldsAtTheNextStart) {
     Start([](Prefs& p) { p.SetInt("appStartedNumber", 4); });
     EXPECT_EQ(engine->prefs.GetInt("appStartedNumber"), 5);

@@ -34,7 +34,6 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         return fail("bad resource path '" + std::string(path) + "': " + problem);
     if (loading.contains(path))
         return fail("resource '" + std::string(path) + "' refers to itself");
-    const Content& content = Engine::Current().content;
     // The path itself is safe, so a file that is not below the folder is reached by a link.
     bool leadsOut = false;
     for (auto& [extension, loader] : loaders) {
@@ -66,7 +65,6 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
         Log::Warning("Bad resource folder '" + std::string(folder) + "': " + problem);
         return found;
     }
-    const Content& content = Engine::Current().content;
     fs::path root = content.ResourceFile("");
     fs::path directory = folder.empty() ? root : fs::path(content.ResourceFile(folder));
     std::error_code failure;

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class Content;
+
 class Resources {
 public:
     // Reads one file into an asset; sets the error and returns null when it cannot.
@@ -32,6 +34,8 @@ public:
     // Frees, at the end of the frame, every asset no Ref points to; hold assets in Refs.
     static void UnloadUnusedAssets();
 
+    explicit Resources(const Content& content) : content(content) {}
+
     // Loaders by file extension, tried in the order they were added.
     void AddLoader(std::string extension, Loader loader);
     Asset* LoadAsset(std::string_view path, std::string* error = nullptr);
@@ -44,6 +48,7 @@ public:
     size_t CachedCount() const { return cache.size() + copies.size(); }
 
 private:
+    const Content& content;
     std::vector<std::pair<std::string, Loader>> loaders;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> cache;
     std::vector<std::unique_ptr<Asset>> copies;

@@ -8,8 +8,9 @@ void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
     Engine::Current().scenes.Visit(visitor);
 }
 
-SceneManager::SceneManager()
-    : active(std::make_unique<Scene>("")), survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
+SceneManager::SceneManager(Engine& engine)
+    : engine(engine), active(std::make_unique<Scene>("")),
+      survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
     active->live = true;
     survivors->live = true;
 }
@@ -87,7 +88,6 @@ std::unique_ptr<Scene> SceneManager::Build(const SceneBuilder& build, const std:
 
 bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
     if (!scene) return false;
-    Engine& engine = Engine::Current();
     engine.FlushDestroys();
     TearDown(*active);
     active = std::move(scene);
@@ -104,7 +104,6 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::TearDown(Scene& scene) {
-    Engine& engine = Engine::Current();
     for (auto& root : scene.rootObjects)
         engine.TearDownTree(*root);
     scene.rootObjects.clear();

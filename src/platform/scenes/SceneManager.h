@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class Engine;
+
 class SceneManager {
 public:
     // Builds the scene on the main thread; returns null (having logged why) when it cannot.
@@ -20,7 +22,7 @@ public:
     // Reads a scene's content; safe to call from a worker thread.
     using ScenePreparer = std::function<SceneBuilder(const std::string& name)>;
 
-    SceneManager();
+    explicit SceneManager(Engine& engine);
     ~SceneManager();
 
     static void LoadScene(std::string_view name);
@@ -45,8 +47,9 @@ public:
 private:
     static std::unique_ptr<Scene> Build(const SceneBuilder& build, const std::string& name);
     bool Switch(std::unique_ptr<Scene> scene);
-    static void TearDown(Scene& scene);
+    void TearDown(Scene& scene);
 
+    Engine& engine;
     ScenePreparer preparer;
     std::unique_ptr<Scene> active;
     std::unique_ptr<Scene> survivors;

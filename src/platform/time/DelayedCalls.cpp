@@ -1,15 +1,14 @@
 #include "platform/time/DelayedCalls.h"
 
-#include "platform/Engine.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Guard.h"
+#include "platform/time/Clock.h"
 
 #include <algorithm>
 
 namespace platform {
 
 void DelayedCalls::Add(Behaviour& owner, DelayedMethod method, double delay, double rate) {
-    const Clock& clock = Engine::Current().clock;
     calls.push_back({Ref<Behaviour>(&owner), &owner, method, clock.Time() + std::max(0.0, delay),
                      rate, clock.FrameCount()});
 }

@@ -8,12 +8,15 @@
 namespace platform {
 
 class Behaviour;
+class Clock;
 
 // Calls one method of the behaviour it is given.
 using DelayedMethod = void (*)(Behaviour&);
 
 class DelayedCalls {
 public:
+    explicit DelayedCalls(const Clock& clock) : clock(clock) {}
+
     // A negative rate calls once. Calls go on while the behaviour is disabled or its object
     // inactive; they end with its destruction or a cancel.
     void Add(Behaviour& owner, DelayedMethod method, double delay, double rate);
@@ -32,6 +35,7 @@ private:
         long frameAdded;
         bool cancelled = false;
     };
+    const Clock& clock;
     std::vector<Call> calls;
 };
 

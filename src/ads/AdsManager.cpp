@@ -1,0 +1,223 @@
+#include "ads/AdsManager.h"
+
+#include "core/MenuManager.h"
+#include "core/SceneLookup.h"
+
+#include "platform/ads/AdServices.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Button.h"
+
+#include <sstream>
+
+namespace {
+
+constexpr const char* buttonYes =
+    "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes";
+
+platform::FirstAdService& FirstService() {
+    return platform::AdServices::Get().first();
+}
+platform::SecondAdService& SecondService() {
+    return platform::AdServices::Get().second();
+}
+
+} // namespace
+
+AdsManager* AdsManager::Instance() {
+    if (!instance) instance = platform::GameObject::FindObjectOfType<AdsManager>();
+    return instance.Get();
+}
+
+void AdsManager::Reset() {
+    OnVideoRewarded.RemoveAllListeners();
+    instance = nullptr;
+}
+
+void AdsManager::Awake() {
+    gameObject()->SetName("AdsManager");
+    platform::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!instance) instance = this;
+}
+
+platform::Routine AdsManager::Start() {
+    InitializeAds();
+    return {};
+}
+
+void AdsManager::InitializeAds() {
+    FirstService().Initialize(firstServiceAppId);
+    rewardedVideoAd = &FirstService().rewardedVideo();
+    RequestRewardedVideo();
+    SecondService().Initialize(secondServiceGameId);
+    RequestInterstitial();
+}
+
+void AdsManager::RequestRewardedVideo() {
+    platform::RewardBasedVideoAd& video = *rewardedVideoAd;
+    video.OnAdLoaded.Subscribe(*this, [this] { HandleRewardBasedVideoLoaded(); });
+    video.OnAdFailedToLoad.Subscribe(
+        *this, [this](const std::string& message) { HandleRewardBasedVideoFailedToLoad(message); });
+    video.OnAdOpening.Subscribe(*this, [this] { HandleRewardBasedVideoOpened(); });
+    video.OnAdStarted.Subscribe(*this, [this] { HandleRewardBasedVideoStarted(); });
+    video.OnAdRewarded.Subscribe(*this, [this](double amount, const std::string& type) {
+        HandleRewardBasedVideoRewarded(amount, type);
+    });
+    video.OnAdClosed.Subscribe(*this, [this] { HandleRewardBasedVideoClosed(); });
+    video.OnAdLeavingApplication.Subscribe(*this,
+                                           [this] { HandleRewardBasedVideoLeftApplication(); });
+    rewardedVideoRequest = platform::AdRequest{};
+    video.LoadAd(rewardedVideoRequest, rewardedVideoUnitId);
+}
+
+void AdsManager::RequestInterstitial() {
+    interstitialAd = FirstService().CreateInterstitial(interstitialUnitId);
+    platform::InterstitialAd& ad = *interstitialAd;
+    ad.OnAdLoaded.Subscribe(*this, [this] { HandleOnAdLoaded(); });
+    ad.OnAdFailedToLoad.Subscribe(
+        *this, [this](const std::string& message) { HandleOnAdFailedToLoad(message); });
+    ad.OnAdOpening.Subscribe(*this, [this] { HandleOnAdOpened(); });
+    ad.OnAdClosed.Subscribe(*this, [this] { HandleOnAdClosed(); });
+    ad.OnAdLeavingApplication.Subscribe(*this, [this] { HandleOnAdLeavingApplication(); });
+    interstitialRequest = platform::AdRequest{};
+    ad.LoadAd(interstitialRequest);
+}
+
+void AdsManager::ShowInterstitial() {
+    ShowFirstServiceInterstitial();
+}
+
+void AdsManager::ShowFirstServiceInterstitial() {
+    // Before the services are set up there is nothing to show or load.
+    if (!interstitialAd) return;
+    if (interstitialAd->IsLoaded())
+        interstitialAd->Show();
+    else
+        interstitialAd->LoadAd(interstitialRequest);
+}
+
+bool AdsManager::isVideoAvaiable() {
+    platform::Log::Info("isVideoAvailable");
+    if (SecondService().IsReady(secondServicePlacementId)) return true;
+    return rewardedVideoAd && rewardedVideoAd->IsLoaded();
+}
+
+void AdsManager::IsVideoRewardAvailable() {
+    MenuManager& menus = SceneLookup::At<MenuManager>("Canvas");
+    if (!isVideoAvaiable()) {
+        platform::Log::Info("Video reward is not available!");
+        menus.ShowPopUpMessage("Watch Video", "Video is currently unavailable. Please try later.");
+        return;
+    }
+    platform::Log::Info("Video reward is available!");
+    platform::SceneEvent& yes = SceneLookup::At<platform::Button>(buttonYes).onClick;
+    yes.RemoveListener(yesListener);
+    yesListener = yes.AddListener(*this, [this] { ShowVideoReward(); });
+    menus.ShowPopUpDialog("Watch Video", "Do you want to watch a video to unlock this item?");
+}
+
+void AdsManager::ShowVideoReward() {
+    if (SecondService().IsReady(secondServicePlacementId))
+        ShowSecondServiceVideo();
+    else if (rewardedVideoAd && rewardedVideoAd->IsLoaded())
+        ShowFirstServiceVideo();
+}
+
+void AdsManager::ShowSecondServiceVideo() {
+    SecondService().Show(secondServicePlacementId, *this, [this](platform::ShowResult result) {
+        HandleSecondServiceResult(result);
+    });
+}
+
+void AdsManager::ShowFirstServiceVideo() {
+    rewardedVideoAd->Show();
+}
+
+void AdsManager::VideoRewarded() {
+    platform::Log::Info("REWARDED ");
+    OnVideoRewarded.Invoke();
+}
+
+void AdsManager::HandleSecondServiceResult(platform::ShowResult result) {
+    switch (result) {
+    case platform::ShowResult::Finished:
+        platform::Log::Info("Video completed - Offer a reward to the player");
+        VideoRewarded();
+        SecondService().Initialize(secondServiceGameId);
+        break;
+    case platform::ShowResult::Skipped:
+        platform::Log::Warning("Video was skipped - Do NOT reward the player");
+        break;
+    case platform::ShowResult::Failed:
+        platform::Log::Error("Video failed to show");
+        break;
+    }
+}
+
+void AdsManager::HandleRewardBasedVideoLoaded() {
+    platform::Log::Info("HandleRewardBasedVideoLoaded event received");
+}
+
+void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    platform::Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: " +
+                        message);
+}
+
+void AdsManager::HandleRewardBasedVideoOpened() {
+    platform::Log::Info("HandleRewardBasedVideoOpened event received");
+}
+
+void AdsManager::HandleRewardBasedVideoStarted() {
+    platform::Log::Info("HandleRewardBasedVideoStarted event received");
+}
+
+void AdsManager::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
+    std::ostringstream line;
+    line << "HandleRewardBasedVideoRewarded event received for " << amount << " " << type;
+    platform::Log::Info(line.str());
+    VideoRewarded();
+}
+
+void AdsManager::HandleRewardBasedVideoClosed() {
+    platform::Log::Info("HandleRewardBasedVideoClosed event received");
+    rewardedVideoAd->LoadAd(rewardedVideoRequest, rewardedVideoUnitId);
+}
+
+void AdsManager::HandleRewardBasedVideoLeftApplication() {
+    platform::Log::Info("HandleRewardBasedVideoLeftApplication event received");
+}
+
+void AdsManager::HandleOnAdLoaded() {
+    platform::Log::Info("HandleAdLoaded event received");
+}
+
+void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
+    platform::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+}
+
+void AdsManager::HandleOnAdOpened() {
+    platform::Log::Info("HandleAdOpened event received");
+}
+
+void AdsManager::HandleOnAdClosed() {
+    platform::Log::Info("HandleAdClosed event received");
+    interstitialAd->LoadAd(interstitialRequest);
+}
+
+void AdsManager::HandleOnAdLeavingApplication() {
+    platform::Log::Info("HandleAdLeftApplication event received");
+}
+
+void AdsManager::Describe(platform::TypeInfo& type) {
+    type.Field("privacyPolicyLink", &AdsManager::privacyPolicyLink);
+    type.Field("firstServiceAppId", &AdsManager::firstServiceAppId);
+    type.Field("interstitialUnitId", &AdsManager::interstitialUnitId);
+    type.Field("rewardedVideoUnitId", &AdsManager::rewardedVideoUnitId);
+    type.Field("secondServiceGameId", &AdsManager::secondServiceGameId);
+    type.Field("secondServicePlacementId", &AdsManager::secondServicePlacementId);
+    type.Operation("ShowInterstitial", &AdsManager::ShowInterstitial);
+    type.Operation("ShowFirstServiceInterstitial", &AdsManager::ShowFirstServiceInterstitial);
+    type.Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable);
+    type.Operation("ShowVideoReward", &AdsManager::ShowVideoReward);
+}

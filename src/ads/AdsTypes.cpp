@@ -1,0 +1,9 @@
+#include "ads/AdsTypes.h"
+
+#include "ads/AdsManager.h"
+
+#include "platform/content/TypeRegistry.h"
+
+void RegisterAdsTypes(platform::TypeRegistry& types) {
+    types.Register<AdsManager>("AdsManager");
+}

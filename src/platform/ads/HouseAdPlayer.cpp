@@ -1,0 +1,42 @@
+#include "platform/ads/HouseAdPlayer.h"
+
+#include "platform/content/TypeInfo.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+void HouseAdPlayer::OnEnable() {
+    Show();
+}
+
+void HouseAdPlayer::Update() {
+    seconds += Time::unscaledDeltaTime();
+    Show();
+    if (duration > 0 && seconds >= duration) End(true);
+}
+
+void HouseAdPlayer::Show() {
+    if (ring && duration > 0) ring->SetFillAmount(seconds / duration);
+    if (closeButton) closeButton->SetActive(seconds >= closableAfter);
+}
+
+void HouseAdPlayer::Close() {
+    if (seconds >= closableAfter) End(duration > 0 && seconds >= duration);
+}
+
+void HouseAdPlayer::End(bool watched) {
+    if (over) return;
+    over = true;
+    Destroy(gameObject());
+    if (auto report = std::move(ended)) report(watched);
+}
+
+void HouseAdPlayer::Describe(TypeInfo& type) {
+    type.Field("duration", &HouseAdPlayer::duration);
+    type.Field("closableAfter", &HouseAdPlayer::closableAfter);
+    type.Field("ring", &HouseAdPlayer::ring);
+    type.Field("closeButton", &HouseAdPlayer::closeButton);
+    type.Operation("Close", &HouseAdPlayer::Close);
+}
+
+} // namespace platform

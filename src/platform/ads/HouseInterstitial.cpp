@@ -1,0 +1,39 @@
+#include "platform/ads/HouseInterstitial.h"
+
+#include <algorithm>
+
+namespace platform {
+
+HouseInterstitial::HouseInterstitial(HouseAds& house, std::string failure)
+    : InterstitialAd(house.queue()), house(house), failure(std::move(failure)) {}
+
+HouseInterstitial::~HouseInterstitial() {
+    house.Forget(this);
+}
+
+void HouseInterstitial::LoadAd(const AdRequest&) {
+    if (loaded || loading) return;
+    if (!failure.empty()) {
+        house.Report(this, [this] { OnAdFailedToLoad.Raise(failure); });
+        return;
+    }
+    loading = true;
+    double ready = std::max(house.now() + house.loadSeconds(), house.interstitialAllowedFrom());
+    house.At(this, ready, [this] {
+        loaded = true;
+        OnAdLoaded.Raise();
+    });
+}
+
+void HouseInterstitial::Show() {
+    if (!loaded || house.playing()) return;
+    loaded = false;
+    loading = false;
+    house.Report(this, [this] { OnAdOpening.Raise(); });
+    house.Play(this, HouseAds::cardTemplate, [this](bool) {
+        house.InterstitialClosed();
+        house.Report(this, [this] { OnAdClosed.Raise(); });
+    });
+}
+
+} // namespace platform
