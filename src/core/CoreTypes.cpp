@@ -9,7 +9,11 @@
 #include "core/IntroLoading.h"
 #include "core/LoadingScene.h"
 #include "core/Menu.h"
+#include "core/MenuButtonsController.h"
 #include "core/MenuManager.h"
+#include "core/ParentGate.h"
+#include "core/Rate.h"
+#include "core/ScrollNavButtons.h"
 #include "core/SplashScene.h"
 
 #include "platform/content/TypeRegistry.h"
@@ -26,4 +30,8 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
     types.Register<AnimEvents>("AnimEvents");
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
+    types.Register<Rate>("Rate");
+    types.Register<ParentGate>("ParentGate");
+    types.Register<MenuButtonsController>("MenuButtonsController");
+    types.Register<ScrollNavButtons>("ScrollNavButtons");
 }

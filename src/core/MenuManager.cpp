@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
+#include "core/ParentGate.h"
 #include "core/SceneChange.h"
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
@@ -252,7 +253,7 @@ void MenuManager::ShowMessage(const std::string& message) {
 }
 
 void MenuManager::OpenURL(const std::string& url) {
-    platform::Application::OpenURL(url);
+    ParentGate::OpenLink(url);
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {

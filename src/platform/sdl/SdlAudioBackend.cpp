@@ -4,6 +4,7 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int startChannels = 16;
 
+// ALSA prints to the terminal whatever it cannot find; the game reports a missing device itself.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -21,6 +25,7 @@ int MixerVolume(float volume) {
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+    snd_lib_error_set_handler(QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

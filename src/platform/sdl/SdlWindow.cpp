@@ -2,11 +2,35 @@
 
 #include "platform/ui/Screen.h"
 
+#include <string_view>
+
 namespace platform {
 
+namespace {
+
+// Without a display SDL falls back on drivers that draw nowhere: a window there is never seen.
+bool Displayless(const char* driver) {
+    return driver &&
+           (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+} // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
+    bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    // Probing for a display that is not there makes the display libraries print their own
+    // complaints, so look first.
+    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
+        return nullptr;
+    }
+    if (!chosen && Displayless(SDL_GetCurrentVideoDriver())) {
+        error = "no display to open a window on";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -157,9 +157,16 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-enum class FileState { Good, Damaged, Unreadable };
+// New: there is no file, or it has no table of ours (a first save that never committed).
+enum class FileState { Good, New, Damaged, Unreadable };
 
 FileState ReadFile(const std::string& path, Values& values, std::string& problem) {
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        if (!error) return FileState::New;
+        problem = error.message();
+        return FileState::Unreadable;
+    }
     Db db;
     // Read-write, so that SQLite can roll back a save that was cut short.
     int rc = Open(path, SQLITE_OPEN_READWRITE, db);
@@ -180,7 +187,7 @@ FileState ReadFile(const std::string& path, Values& values, std::string& problem
         rc = Prepare(db.get(),
                      "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", table);
         if (rc == SQLITE_OK) rc = sqlite3_step(table.get());
-        if (rc == SQLITE_DONE) return FileState::Good;
+        if (rc == SQLITE_DONE) return FileState::New;
         Rows rows;
         if (rc == SQLITE_ROW) rc = ReadRows(db.get(), rows);
         // The only SQL error a fixed SELECT can meet is a table that is missing or has other
@@ -202,6 +209,27 @@ FileState ReadFile(const std::string& path, Values& values, std::string& problem
     return IsDamage(rc) ? FileState::Damaged : FileState::Unreadable;
 }
 
+// Makes the file hold exactly these values, in one transaction; the reason when it could not.
+std::optional<std::string> WriteFile(const std::string& path, const Values& values) {
+    Db db;
+    int rc = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db);
+    if (rc == SQLITE_OK) rc = Exec(db.get(), "PRAGMA synchronous = FULL");
+    // IMMEDIATE takes the write lock before reading, so what is read is what gets replaced.
+    if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) rc = Exec(db.get(), kCreateTable);
+    // Diffing against what the file really holds stays right even if it changed under us.
+    Rows stored;
+    if (rc == SQLITE_OK) rc = ReadRows(db.get(), stored);
+    if (rc == SQLITE_OK && stored.odd) {
+        rc = Exec(db.get(), "DELETE FROM prefs");
+        stored.values.clear();
+    }
+    if (rc == SQLITE_OK) rc = WriteChanges(db.get(), stored.values, values);
+    if (rc == SQLITE_OK) rc = Exec(db.get(), "COMMIT");
+    if (rc != SQLITE_OK) return Describe(db.get(), rc);
+    return std::nullopt;
+}
+
 } // namespace
 
 Prefs::Prefs(std::string path) : path(std::move(path)) {
@@ -211,21 +239,13 @@ Prefs::Prefs(std::string path) : path(std::move(path)) {
 Prefs::~Prefs() = default;
 
 void Prefs::Load() {
-    std::error_code error;
     std::string problem;
-    FileState state;
-    if (fs::exists(path, error)) {
-        state = ReadFile(path, values, problem);
-    } else if (error) {
-        state = FileState::Unreadable;
-        problem = error.message();
-    } else {
-        return;
-    }
+    const FileState state = ReadFile(path, values, problem);
+    if (state == FileState::Good) return;
+    std::error_code error;
     if (state == FileState::Unreadable) {
         loadFailed = true;
-        Log::Error("Prefs: could not read " + path + " (" + problem +
-                   "); starting from defaults and not saving over it");
+        Log::Error("Prefs: could not read " + path + " (" + problem + "); not saving over it");
     } else if (state == FileState::Damaged) {
         const std::string aside = path + ".damaged";
         fs::rename(path, aside, error);
@@ -233,9 +253,26 @@ void Prefs::Load() {
             Log::Error("Prefs: " + path + " is damaged (" + problem +
                        ") and could not be moved to " + aside + ": " + error.message());
         else
-            Log::Warning("Prefs: " + path + " is damaged (" + problem + "); moved it to " + aside +
-                         " and starting from defaults");
+            Log::Warning("Prefs: " + path + " is damaged (" + problem + "); moved it to " + aside);
     }
+    // The copy of the last good save answers for a main file that is gone, damaged, unreadable
+    // or without its table; without one, a new store starts from defaults.
+    Values saved;
+    std::string backupProblem;
+    const FileState backup = ReadFile(BackupPath(), saved, backupProblem);
+    if (backup == FileState::Good) {
+        values = std::move(saved);
+        Log::Warning("Prefs: restored the last good save from " + BackupPath());
+    } else if (backup != FileState::New) {
+        Log::Error("Prefs: the copy " + BackupPath() + " cannot be used either (" + backupProblem +
+                   ")");
+    } else if (state != FileState::New) {
+        Log::Warning("Prefs: starting from defaults");
+    }
+}
+
+std::string Prefs::BackupPath() const {
+    return path + ".backup";
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) const {
@@ -290,24 +327,16 @@ bool Prefs::Save() {
         Log::Error("Prefs: could not make the folder " + folder.string() + ": " + error.message());
         return false;
     }
-    Db db;
-    int rc = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db);
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "PRAGMA synchronous = FULL");
-    // IMMEDIATE takes the write lock before reading, so what is read is what gets replaced.
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) rc = Exec(db.get(), kCreateTable);
-    // Diffing against what the file really holds stays right even if it changed under us.
-    Rows stored;
-    if (rc == SQLITE_OK) rc = ReadRows(db.get(), stored);
-    if (rc == SQLITE_OK && stored.odd) {
-        rc = Exec(db.get(), "DELETE FROM prefs");
-        stored.values.clear();
-    }
-    if (rc == SQLITE_OK) rc = WriteChanges(db.get(), stored.values, values);
-    if (rc == SQLITE_OK) rc = Exec(db.get(), "COMMIT");
-    if (rc != SQLITE_OK) {
-        Log::Error("Prefs: could not save " + path + ": " + Describe(db.get(), rc));
+    if (auto failure = WriteFile(path, values)) {
+        Log::Error("Prefs: could not save " + path + ": " + *failure);
         return false;
+    }
+    // The copy follows the committed save, so a kill between the two leaves one of them whole.
+    // A copy that cannot be written over (damaged) is only a copy: it is made anew.
+    if (WriteFile(BackupPath(), values)) {
+        fs::remove(BackupPath(), error);
+        if (auto failure = WriteFile(BackupPath(), values))
+            Log::Warning("Prefs: could not copy the save to " + BackupPath() + ": " + *failure);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The player's settings and progress: int and string values by key, kept in memory and written to
 // an SQLite file only by Save, so that a crash or a kill at any moment keeps the last saved state.
+// Each save is copied to a second file, which answers when the first is lost or damaged.
 #pragma once
 
 #include <functional>
@@ -45,6 +46,7 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
+    std::string BackupPath() const;
 
     std::string path;
     std::map<std::string, Value, std::less<>> values;

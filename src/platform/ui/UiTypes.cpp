@@ -10,6 +10,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PictureLoader.h"
+#include "platform/ui/PressEvents.h"
 #include "platform/ui/RaycastTarget.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -25,6 +26,7 @@ void RegisterUiTypes(Engine& engine) {
     engine.types.Register<Text>("Text");
     engine.types.Register<RaycastTarget>("RaycastTarget");
     engine.types.Register<Button>("Button");
+    engine.types.Register<PressEvents>("PressEvents");
     engine.types.Register<ScrollRect>("ScrollRect");
     engine.types.Register<GridLayoutGroup>("GridLayoutGroup");
     engine.types.Register<VerticalLayoutGroup>("VerticalLayoutGroup");

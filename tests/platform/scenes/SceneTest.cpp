@@ -1,9 +1,15 @@
+#include "support/FileWatch.h"
 #include "support/Recorder.h"
 #include "support/TestEngine.h"
 
 #include "platform/time/Time.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -90,14 +96,29 @@ TEST_F(Scenes, PreparsedScenesStillLoadTheirLatestText) {
 }
 
 TEST(ScenePreparse, AnEngineGoingAwayWhileParsingWaitsForIt) {
-    // Quitting at once after start must not pull the parsed files from under the worker.
-    for (int round = 0; round < 20; ++round) {
-        TestEngine engine;
-        for (int i = 0; i < 8; ++i)
-            engine.WriteFile("scenes/S" + std::to_string(i) + ".yaml",
-                             "version: 1\nobjects:\n  - name: A\n  - name: B\n");
-        engine->content.PreparseScenes();
-    }
+    // Quitting at once after start must not pull the parsed files from under the worker: the
+    // engine goes away while the worker is inside a scene file, and must let it finish. Run under
+    // a memory checker, this also sees the worker add to parsed files that are already gone.
+    std::optional<TestEngine> engine(std::in_place);
+    std::string big = "version: 1\nobjects:\n";
+    for (int i = 0; i < 20000; ++i)
+        big += "  - {name: Object" + std::to_string(i) + ", active: false}\n";
+    engine->WriteFile("scenes/Big.yaml", big);
+    // A scene loaded before leaves a parsed file in the engine for the worker to add to.
+    engine->WriteFile("scenes/Small.yaml", "version: 1\nobjects:\n  - name: A\n");
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Small"));
+    FileWatch watch((*engine)->content.Directory() + "/scenes");
+    (*engine)->content.PreparseScenes();
+    ASSERT_TRUE(watch.WaitFor("open Big.yaml"));
+    ASSERT_EQ(watch.Seen("close Big.yaml"), 0)
+        << "the worker was done before the engine went away; the file is too small to test it";
+    engine.reset();
+    std::vector<std::string> events = watch.Events();
+    auto closed = std::ranges::find(events, "close Big.yaml") - events.begin();
+    auto deleted = std::ranges::find(events, "delete Big.yaml") - events.begin();
+    ASSERT_LT(deleted, std::ssize(events)) << "the test engine removes its folder";
+    EXPECT_LT(closed, deleted) << "the worker still read the file when its folder went away: "
+                               << testing::PrintToString(events);
 }
 
 TEST_F(Scenes, AFailedLoadKeepsTheSceneAndReportsIt) {

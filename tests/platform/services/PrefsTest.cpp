@@ -17,6 +17,8 @@
 #include <thread>
 
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,7 +239,7 @@ TEST(Prefs, FileLockedAtStartIsNeitherMovedAsideNorOverwritten) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    EXPECT_FALSE(prefs.HasKey("level"));
+    EXPECT_EQ(prefs.GetInt("level"), 9) << "read from the copy of the last save";
     prefs.SetInt("level", 0);
     EXPECT_FALSE(prefs.Save());
     EXPECT_FALSE(fs::exists(path + ".damaged"));
@@ -285,6 +287,7 @@ TEST(Prefs, DamagedFileIsMovedAsideAndReplacedOnSave) {
         const std::string path = dir.File("prefs.sqlite3");
         WriteBytes(path + ".damaged", "an older damaged file");
         c.make(path);
+        fs::remove(path + ".backup"); // no copy to fall back on
         const std::string damaged = ReadBytes(path);
 
         Prefs prefs(path);
@@ -327,6 +330,96 @@ TEST(Prefs, AFileWithoutTheTableIsANewStoreNotADamagedOne) {
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Prefs(path).GetInt("level"), 3);
     }
+}
+
+// What a child has collected must outlive any one damaged file while the copy of the last save
+// is whole, and a damaged copy must never stand in for a good store.
+TEST(Prefs, ALostOrDamagedFileIsRestoredFromTheCopyOfTheLastSave) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"deleted", [](const std::string& path) { fs::remove(path); }},
+        {"emptied", [](const std::string& path) { WriteBytes(path, ""); }},
+        {"zeroed",
+         [](const std::string& path) { WriteBytes(path, std::string(fs::file_size(path), '\0')); }},
+        {"garbage", [](const std::string& path) { WriteBytes(path, std::string(5000, 'x')); }},
+        {"truncated",
+         [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"table dropped", [](const std::string& path) { ExecSql(path, "DROP TABLE prefs"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("prefs.sqlite3");
+        SaveManyKeys(path);
+        {
+            Prefs prefs(path);
+            prefs.SetString("Collection", "CreatureOwl");
+            ASSERT_TRUE(prefs.Save());
+        }
+        c.damage(path);
+
+        Prefs prefs(path);
+        EXPECT_EQ(prefs.GetString("Collection"), "CreatureOwl");
+        EXPECT_EQ(prefs.GetInt("k"), 1);
+        prefs.SetInt("level", 2);
+        ASSERT_TRUE(prefs.Save());
+        Prefs again(path);
+        EXPECT_EQ(again.GetString("Collection"), "CreatureOwl");
+        EXPECT_EQ(again.GetInt("level"), 2);
+    }
+}
+
+TEST(Prefs, BothFilesDamagedStartFromDefaultsAndACopyIsMadeAnew) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    SaveManyKeys(path);
+    WriteBytes(path, std::string(5000, 'x'));
+    WriteBytes(path + ".backup", std::string(5000, 'y'));
+
+    Prefs prefs(path);
+    EXPECT_FALSE(prefs.HasKey("k"));
+    prefs.SetInt("level", 4);
+    ASSERT_TRUE(prefs.Save());
+    fs::remove(path);
+    EXPECT_EQ(Prefs(path).GetInt("level"), 4) << "the damaged copy was replaced by the new save";
+}
+
+// A full disk: the save fails and says so, and both files keep the last good state. Runs in a
+// child with a mount namespace of its own over a tiny filesystem; skipped where that is not
+// allowed.
+TEST(Prefs, AFullDiskFailsTheSaveAndKeepsTheLastGoodState) {
+    TempDir dir;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+            mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=256k") != 0)
+            _exit(77);
+        const std::string path = dir.File("prefs.sqlite3");
+        {
+            Prefs prefs(path);
+            prefs.SetString("Collection", "CreatureOwl");
+            if (!prefs.Save()) _exit(1);
+            WriteBytes(dir.File("filler"), std::string(400 * 1024, 'f'));
+            prefs.SetString("Collection", std::string(200 * 1024, 'c'));
+            if (prefs.Save()) _exit(2);
+        }
+        fs::remove(dir.File("filler"));
+        if (Prefs(path).GetString("Collection") != "CreatureOwl") _exit(3);
+        fs::remove(path);
+        if (Prefs(path).GetString("Collection") != "CreatureOwl") _exit(4);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: first save failed, 2: the full save succeeded, "
+                                         "3: the store lost its state, 4: so did the copy";
 }
 
 // The generation on the last full line the kill child printed, if any.

@@ -160,4 +160,20 @@ TEST(SdlAudioOpen, TheGameRunsWithoutASoundDevice) {
     EXPECT_NE(run.output.find("[warning] No sound device"), std::string::npos) << run.output;
 }
 
+// The sound library's own complaints about the machine stay off the output: every line printed
+// is one of the game's log lines.
+TEST(SdlAudioOpen, OnlyTheGamesOwnLinesArePrinted) {
+    TestEngine engine;
+    engine.WriteFile("scenes/Empty.yaml", "version: 1\nobjects: []\n");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::string folder = engine->content.Directory();
+    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--frames", "3", "--content", folder, "--scene",
+                                                  "Empty", "--prefs", folder + "/prefs.db"});
+    unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("[", 0), 0u) << line;
+}
+
 } // namespace

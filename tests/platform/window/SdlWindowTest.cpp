@@ -1,11 +1,16 @@
 #include "platform/sdl/SdlWindow.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Screen.h"
+#include "support/RunProgram.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -81,6 +86,42 @@ TEST(SdlWindowOpen, WithoutADisplayGivesSdlsReason) {
     EXPECT_FALSE(SdlWindow::Open({"test", 640, 360, false}, error));
     EXPECT_FALSE(error.empty());
     unsetenv("SDL_VIDEODRIVER");
+}
+
+// The environment of one test with some variables taken away; put back after it.
+class Without {
+public:
+    explicit Without(std::vector<std::string> names) {
+        for (auto& name : names) {
+            if (const char* value = std::getenv(name.c_str())) kept.emplace_back(name, value);
+            unsetenv(name.c_str());
+        }
+    }
+    ~Without() {
+        for (auto& [name, value] : kept)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+// With no display the game says so in one line and fails, instead of running for ever unseen.
+TEST(SdlWindowOpen, WithNoDisplayTheGameSaysWhyAndFails) {
+    Without display({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    std::string error;
+    EXPECT_FALSE(SdlWindow::Open({"test", 640, 360, false}, error));
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+
+    TestEngine engine;
+    engine.WriteFile("scenes/Empty.yaml", "version: 1\nobjects: []\n");
+    std::string folder = engine->content.Directory();
+    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--frames", "3", "--content", folder, "--scene",
+                                                  "Empty", "--prefs", folder + "/prefs.db"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
 } // namespace

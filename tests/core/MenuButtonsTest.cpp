@@ -1,0 +1,181 @@
+#include "support/TestEngine.h"
+
+#include "core/GlobalVariables.h"
+#include "core/MenuButtonsController.h"
+#include "core/MenuManager.h"
+#include "core/ScrollNavButtons.h"
+#include "game/GameTypes.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// The in-game menu as a placeholder screen has it.
+class InGameMenu : public ::testing::Test {
+protected:
+    InGameMenu() : engine(MOONBREW_CONTENT_DIR) {
+        GlobalVariables::Reset();
+        RegisterGameTypes(engine->types);
+        EXPECT_TRUE(engine->scenes.LoadNow("03_CharacterSelection"));
+        // Until the transition screen has uncovered the scene.
+        engine.Step(90);
+    }
+    ~InGameMenu() override { GlobalVariables::Reset(); }
+
+    GameObject& Object(const std::string& path) { return *GameObject::FindInScenes(path, true); }
+    MenuButtonsController& Menu() {
+        return *Object("Canvas/MenuButtons").GetComponent<MenuButtonsController>();
+    }
+    bool Unfolded() { return Menu().menuButtonsAnimator->GetBool("ShowMenuButtons"); }
+    void Tap(const std::string& button) {
+        Object("Canvas/MenuButtons/AnimationHolder/" + button)
+            .GetComponent<Button>()
+            ->onClick.Invoke();
+        engine.Step(30);
+    }
+    // A drag from the point, far enough to begin.
+    void Drag(Vec2 from) {
+        engine->input().PointerDown(from);
+        engine.Step();
+        for (int step = 1; step <= 5; ++step) {
+            engine->input().PointerMove({from.x - 12.0f * step, from.y});
+            engine.Step();
+        }
+        engine->input().PointerUp({from.x - 60, from.y});
+        engine.Step(30);
+    }
+
+    // The open button's centre: 160 units square, 40 in from the top-right corner.
+    static constexpr Vec2 openButton{1920 - 120, 1080 - 120};
+    TestEngine engine;
+};
+
+TEST_F(InGameMenu, TheOpenButtonFoldsAndUnfoldsAndTheOthersGoHomeOrRate) {
+    EXPECT_EQ(Menu().menuManager.Get(), Object("Canvas").GetComponent<MenuManager>());
+    EXPECT_FALSE(Unfolded());
+    Tap("ButtonOpenMenu");
+    EXPECT_TRUE(Unfolded());
+    Tap("ButtonHomeScreen");
+    EXPECT_TRUE(Object("Canvas/PopUps/PopUpDialog").activeSelf()) << "home asks first";
+    Object("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo")
+        .GetComponent<Button>()
+        ->onClick.Invoke();
+    engine.Step(30);
+    Tap("ButtonRateUs");
+    EXPECT_TRUE(Object("Canvas/PopUps/PopUpRate").activeSelf());
+    Tap("ButtonOpenMenu");
+    EXPECT_FALSE(Unfolded());
+}
+
+TEST_F(InGameMenu, ADragThatBeginsOnTheOpenButtonFoldsLikeATapAndElsewhereDoesNot) {
+    Drag(openButton);
+    EXPECT_TRUE(engine.Logged("Begin drag: ButtonOpenMenu"));
+    EXPECT_TRUE(Unfolded());
+    Drag(openButton);
+    EXPECT_FALSE(Unfolded());
+
+    Tap("ButtonOpenMenu");
+    Drag({openButton.x, openButton.y - 220});
+    EXPECT_TRUE(engine.Logged("Begin drag: ButtonHomeScreen"));
+    EXPECT_TRUE(Unfolded());
+    EXPECT_FALSE(Object("Canvas/PopUps/PopUpDialog").activeSelf()) << "a drag is not a tap";
+}
+
+TEST_F(InGameMenu, AMissingButtonIsReportedByName) {
+    GameObject& holder = Object("Canvas/MenuButtons/AnimationHolder");
+    GameObject::Create("Plain", &holder);
+    struct Case {
+        const char* name;
+        const char* line;
+    };
+    for (Case c : {Case{"Nowhere", "There is no object with name: Nowhere"},
+                   Case{"Plain", "There is no button component on object with name: Plain"}}) {
+        EXPECT_EQ(Menu().GetMenuButton(c.name), nullptr);
+        EXPECT_TRUE(engine.Logged(c.line)) << c.line;
+    }
+    EXPECT_NE(Menu().GetMenuButton("ButtonRateUs"), nullptr);
+}
+
+// Arrows beside a list three times the height of its view.
+class ScrollArrows : public ::testing::Test {
+protected:
+    ScrollArrows() {
+        RegisterGameTypes(engine->types);
+        engine.WriteFile("resources/Test/Panel.yaml", R"(version: 1
+asset:
+  type: AnimatorController
+  parameters: [{name: IsOpen, type: Bool}]
+  states: [{name: Out}])");
+        engine.LoadScene("Arrows", R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}]
+    children:
+      - name: Picker
+        rect: {size: [400, 400]}
+        components: [{type: Animator, controller: Test/Panel}]
+        children:
+          - name: View
+            rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+            components: [{type: RaycastTarget}, {type: ScrollRect, content: /Canvas/Picker/View/List, horizontal: false, movementType: Clamped}]
+            children:
+              - name: List
+                rect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], size: [0, 1200]}
+          - name: Arrows
+            components: [{type: ScrollNavButtons, scrollSpeed: 0.5}]
+)");
+        engine.Step();
+        arrows = GameObject::FindInScenes("Canvas/Picker/Arrows")->GetComponent<ScrollNavButtons>();
+        arrows->scrollRect->SetVerticalNormalizedPosition(0.5f);
+    }
+    float position() const { return arrows->scrollRect->verticalNormalizedPosition(); }
+
+    TestEngine engine;
+    ScrollNavButtons* arrows = nullptr;
+};
+
+TEST_F(ScrollArrows, HoldingScrollsAtItsSpeedEveryFrameAndASecondPressDoesNotDoubleIt) {
+    const float perFrame = static_cast<float>(TestEngine::frame) * 0.5f;
+    auto gainOver = [&](int frames) {
+        float before = position();
+        engine.Step(frames);
+        return position() - before;
+    };
+    arrows->ScrollUp();
+    EXPECT_NEAR(position(), 0.5f + perFrame, 1e-4) << "at once";
+    engine.Step();
+    EXPECT_NEAR(gainOver(10), 10 * perFrame, 1e-3);
+    arrows->ScrollUp();
+    engine.Step();
+    EXPECT_NEAR(gainOver(10), 10 * perFrame, 1e-3) << "one repetition, not two";
+    EXPECT_TRUE(engine.Logged("ScrollUp"));
+
+    arrows->StopScrolling();
+    EXPECT_FLOAT_EQ(gainOver(10), 0);
+    arrows->ScrollDown();
+    engine.Step();
+    EXPECT_NEAR(gainOver(10), -10 * perFrame, 1e-3);
+    EXPECT_TRUE(engine.Logged("ScrollDown"));
+    arrows->StopScrolling();
+    arrows->StopScrolling();
+    EXPECT_FLOAT_EQ(gainOver(10), 0) << "stopping again, with nothing running, does nothing";
+}
+
+TEST_F(ScrollArrows, TheToggleSlidesThePanelInAndOut) {
+    EXPECT_EQ(arrows->scrollAnimator.Get(),
+              GameObject::FindInScenes("Canvas/Picker")->GetComponent<Animator>());
+    arrows->ToggleInOut();
+    EXPECT_TRUE(arrows->scrollAnimator->GetBool("IsOpen"));
+    arrows->ToggleInOut();
+    EXPECT_FALSE(arrows->scrollAnimator->GetBool("IsOpen"));
+}
+
+} // namespace
