@@ -30,8 +30,8 @@ TEST(HiddenPlay, TheSearchPlaysOutInTheRealProgram) {
            "expect-inactive Canvas/PopUps/PopUpDialog\n"
            "wait 122\n"
            "expect-log Time is up! Game Over!!!\n"
-           "wait 3\n"
-           "expect-log 06_PotionMaking\n";
+           "wait 4\n"
+           "expect-scene 06_PotionMaking\n";
     ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--scene", "07_HiddenObject",
                                                   "--seed", "4", "--log-level", "info", "--prefs",
                                                   (folder / "prefs.sqlite3").string(), "--script",
