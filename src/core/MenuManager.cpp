@@ -15,6 +15,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -34,6 +35,7 @@ constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
 constexpr const char* buttonBack = "UIButtonsHolder/ButtonBack";
+constexpr const char* dialogPicture = "/AnimationHolder/Body/ContentHolder/Picture";
 constexpr const char* hidePopUp = "HidePopUp";
 
 // One hide routine per panel, so showing one popup leaves another's closing alone.
@@ -100,7 +102,7 @@ void MenuManager::BackKey() {
         return;
     }
     if (OnHomeScreen())
-        AskBefore("Exit Game", "Are sure you want to exit the game?",
+        AskBefore("Exit Game", "Are sure you want to exit the game?", exitQuestionPicture,
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
@@ -110,12 +112,16 @@ void MenuManager::BackKey() {
 }
 
 void MenuManager::AskBefore(const std::string& title, const std::string& question,
+                            const platform::Ref<platform::Picture>& picture,
                             std::function<void()> yes) {
     platform::SceneEvent& onYes =
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
     ShowPopUpDialog(title, question);
+    platform::GameObject& shown = Child(Path(popUpDialog, dialogPicture));
+    SceneLookup::Required(shown.GetComponent<platform::Image>(), dialogPicture).picture = picture;
+    shown.SetActive(static_cast<bool>(picture));
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
@@ -142,7 +148,8 @@ void MenuManager::LoadSceneAsync(const std::string& levelName) {
 
 void MenuManager::ButtonHome() {
     ButtonClickSound();
-    AskBefore("Home", "Are you sure you want to go back?", [this] { GoToHomeScreen(); });
+    AskBefore("Home", "Are you sure you want to go back?", homeQuestionPicture,
+              [this] { GoToHomeScreen(); });
 }
 
 void MenuManager::GoToHomeScreen() {
@@ -198,6 +205,8 @@ void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& text) {
 }
 
 void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText) {
+    // A question of its own has no picture until its asker gives one.
+    Child(Path(popUpDialog, dialogPicture)).SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
 }
@@ -281,6 +290,8 @@ void MenuManager::ShowInterstitialSoon() {
 
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Field("homeQuestionPicture", &MenuManager::homeQuestionPicture);
+    type.Field("exitQuestionPicture", &MenuManager::exitQuestionPicture);
     type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
     type.Operation("LoadScene", &MenuManager::LoadScene);
     type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);

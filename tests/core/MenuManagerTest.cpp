@@ -6,9 +6,11 @@
 #include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ std::string PopUp(const std::string& name, const std::string& buttons,
           children:
             - {name: HeaderHolder, children: [{name: TextHeader, )" +
            text + "}, {name: HeaderTextBG, children: [{name: TextHeader, " + text + R"(}]}]}
-            - {name: ContentHolder, children: [{name: TextBG, children: [{name: TextMessage, )" +
+            - {name: ContentHolder, children: [{name: Picture, components: [{type: Image}]}, {name: TextBG, children: [{name: TextMessage, )" +
            text + "}, {name: TextHeader, " + text + R"(}]}]}
             - {name: ButtonsHolder, children: [)" +
            buttons + "]}\n" + Indented(body, 12);
@@ -72,6 +74,10 @@ protected:
     - {from: Close, to: Open, conditions: [{parameter: IsOpen}]}
     - {from: Open, to: Close, conditions: [{parameter: IsOpen, value: false}]})");
         Asset("Test/Logo", "AnimatorController", "states: [{name: Still}, {name: LogoIdle}]");
+        for (const char* picture : {"House", "Door"})
+            engine.WriteFile(
+                std::string("resources/Test/") + picture + ".svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
         Scene("02_HomeScreen", R"(- name: MainMenu
   children:
     - name: AnimationHolder
@@ -110,6 +116,8 @@ objects:
   - name: Canvas
     components:
       - type: MenuManager
+        homeQuestionPicture: Test/House
+        exitQuestionPicture: Test/Door
         disabledObjects: [PopUps/PopUpPlain, PopUps/PopUpRate, PopUps/PopUpMessage, PopUps/PopUpDialog]
     children:
       - name: TransitionScreenHolder
@@ -263,6 +271,28 @@ TEST_F(Menus, BackPressesTheBackButtonOfAScreenWithoutAHomeButton) {
     Back();
     EXPECT_EQ(wentBack(), 1);
     EXPECT_FALSE(Shown("PopUpDialog"));
+}
+
+// The home and exit questions show their picture beside the text; a dialog asked for by other
+// code shows none, whatever was shown before.
+TEST_F(Menus, QuestionsShowThePictureThatTellsThem) {
+    const std::string picture =
+        "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/Picture";
+    struct Case {
+        const char* scene;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"02_HomeScreen", "Test/Door"}, Case{"04_DressUp", "Test/House"}}) {
+        SCOPED_TRACE(c.scene);
+        Load(c.scene);
+        Back();
+        ASSERT_TRUE(Shown("PopUpDialog"));
+        ASSERT_TRUE(Object(picture).activeSelf());
+        EXPECT_EQ(Object(picture).GetComponent<Image>()->picture.Get(),
+                  Resources::Load<Picture>(c.shown));
+        Manager().ShowPopUpDialog("Watch Video", "Do you want to watch a video?");
+        EXPECT_FALSE(Object(picture).activeSelf());
+    }
 }
 
 TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) {
