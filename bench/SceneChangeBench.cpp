@@ -66,6 +66,7 @@ void BM_HomeFromScene(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_SceneFromHome, CharacterSelection, "03_CharacterSelection")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, Loading, "LoadingScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFromHome, Unblock, "09_Unblock")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HomeFromScene, CharacterSelection, "03_CharacterSelection")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HomeFromScene, Loading, "LoadingScene")->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
@@ -12,4 +13,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterAdsTypes(types);
     RegisterBrewingTypes(types);
     RegisterDragDropTypes(types);
+    RegisterUnblockTypes(types);
 }

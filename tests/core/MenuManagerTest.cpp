@@ -1,9 +1,9 @@
 #include "audio/SoundRig.h"
 #include "support/GameTest.h"
+#include "support/SceneBuilder.h"
 
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
-#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
@@ -16,117 +16,146 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
 namespace {
 
-// Each line of the text moved right by that many spaces.
-std::string Indented(const std::string& text, int spaces) {
-    std::string out;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        out += std::string(spaces, ' ') + line + "\n";
-    return out;
+using build::Component;
+using build::Map;
+using Objects = std::vector<build::Object>;
+
+// An object showing a text the manager writes.
+build::Object Texted(const std::string& name) {
+    return build::Object(name).Add(Component("Text"));
+}
+
+// A button whose click makes these calls.
+build::Object Calling(const std::string& name, const build::Value& calls) {
+    return build::Object(name).Add(Component("Button", {{"onClick", calls}}));
+}
+
+build::Value Closes(const std::string& popUp) {
+    return {Map{{"target", "PopUps/" + popUp}, {"call", "Menu.ClosePopUpButton"}}};
 }
 
 // A popup panel with every text the manager writes, the given buttons and extra body parts.
-std::string PopUp(const std::string& name, const std::string& buttons,
-                  const std::string& body = "") {
-    const std::string text = "components: [{type: Text}]";
-    return "- name: " + name + R"(
-  components: [{type: Animator, controller: Test/PopUp}, {type: Menu}]
-  children:
-    - name: AnimationHolder
-      children:
-        - name: Body
-          children:
-            - {name: HeaderHolder, children: [{name: TextHeader, )" +
-           text + "}, {name: HeaderTextBG, children: [{name: TextHeader, " + text + R"(}]}]}
-            - {name: ContentHolder, children: [{name: Picture, components: [{type: Image}]}, {name: TextBG, children: [{name: TextMessage, )" +
-           text + "}, {name: TextHeader, " + text + R"(}]}]}
-            - {name: ButtonsHolder, children: [)" +
-           buttons + "]}\n" + Indented(body, 12);
+build::Object PopUp(const std::string& name, const Objects& buttons = {},
+                    const Objects& body = {}) {
+    build::Object buttonsHolder("ButtonsHolder");
+    for (const build::Object& button : buttons)
+        buttonsHolder.Add(button);
+    build::Object inside("Body");
+    inside
+        .Add(build::Object("HeaderHolder")
+                 .Add(Texted("TextHeader"))
+                 .Add(build::Object("HeaderTextBG").Add(Texted("TextHeader"))))
+        .Add(build::Object("ContentHolder")
+                 .Add(build::Object("Picture").Add(Component("Image")))
+                 .Add(build::Object("TextBG").Add(Texted("TextMessage")).Add(Texted("TextHeader"))))
+        .Add(buttonsHolder);
+    for (const build::Object& part : body)
+        inside.Add(part);
+    return build::Object(name)
+        .Add(Component("Animator", {{"controller", "Test/PopUp"}}))
+        .Add(Component("Menu"))
+        .Add(build::Object("AnimationHolder").Add(inside));
 }
 
-std::string Closes(const std::string& popUp) {
-    return "[{target: PopUps/" + popUp + ", call: Menu.ClosePopUpButton}]";
+// An animator state, playing that clip when one is given.
+Map State(const std::string& name, const std::string& clip = "") {
+    Map state{{"name", name}};
+    if (!clip.empty()) state.Set("clip", clip);
+    return state;
+}
+
+// A popup controller's move between states when IsOpen turns to that value.
+Map OnIsOpen(const std::string& from, const std::string& to, bool isOpen) {
+    Map condition{{"parameter", "IsOpen"}};
+    if (!isOpen) condition.Set("value", false);
+    return {{"from", from}, {"to", to}, {"conditions", {condition}}};
 }
 
 // Home and two other scenes with a transition screen and popups, the loading scene between.
 class Menus : public GameTest {
 protected:
     Menus() {
-        Asset("Test/Cover", "AnimationClip",
-              "length: 0.5\n  events: [{time: 0.5, operation: LoadScene}]");
-        Asset("Test/Uncover", "AnimationClip", "length: 0.5");
-        Asset("Test/Transition", "AnimatorController",
-              "states: [{name: Clear}, {name: TransitionShow, clip: Test/Cover}, "
-              "{name: TransitionHide, clip: Test/Uncover}]");
-        Asset("Test/Opening", "AnimationClip", "length: 0.3");
-        Asset("Test/Closing", "AnimationClip", "length: 0.25");
-        Asset("Test/PopUp", "AnimatorController", R"(parameters: [{name: IsOpen, type: Bool}]
-  states: [{name: Closed}, {name: Open, clip: Test/Opening}, {name: Close, clip: Test/Closing}]
-  transitions:
-    - {from: Closed, to: Open, conditions: [{parameter: IsOpen}]}
-    - {from: Close, to: Open, conditions: [{parameter: IsOpen}]}
-    - {from: Open, to: Close, conditions: [{parameter: IsOpen, value: false}]})");
-        Asset("Test/Logo", "AnimatorController", "states: [{name: Still}, {name: LogoIdle}]");
+        Asset("Test/Cover",
+              Component(
+                  "AnimationClip",
+                  {{"length", 0.5}, {"events", {Map{{"time", 0.5}, {"operation", "LoadScene"}}}}}));
+        Asset("Test/Uncover", Component("AnimationClip", {{"length", 0.5}}));
+        Asset("Test/Transition", Component("AnimatorController",
+                                           {{"states",
+                                             {State("Clear"), State("TransitionShow", "Test/Cover"),
+                                              State("TransitionHide", "Test/Uncover")}}}));
+        Asset("Test/Opening", Component("AnimationClip", {{"length", 0.3}}));
+        Asset("Test/Closing", Component("AnimationClip", {{"length", 0.25}}));
+        Asset("Test/PopUp",
+              Component("AnimatorController",
+                        {{"parameters", {Map{{"name", "IsOpen"}, {"type", "Bool"}}}},
+                         {"states",
+                          {State("Closed"), State("Open", "Test/Opening"),
+                           State("Close", "Test/Closing")}},
+                         {"transitions",
+                          {OnIsOpen("Closed", "Open", true), OnIsOpen("Close", "Open", true),
+                           OnIsOpen("Open", "Close", false)}}}));
+        Asset("Test/Logo",
+              Component("AnimatorController", {{"states", {State("Still"), State("LogoIdle")}}}));
+        build::Object logo("Logo");
+        logo.Add(build::Object("AnimationHolder")
+                     .Add(Component("Animator", {{"controller", "Test/Logo"}})));
+        Scene(
+            "02_HomeScreen",
+            {build::Object("MainMenu")
+                 .Add(build::Object("AnimationHolder")
+                          .Add(logo)
+                          .Add(build::Object("ButtonsHolder").Add(build::Object("RateButton"))))});
+        Scene("04_DressUp", {build::Object("UIButtonsHolder").Add(build::Object("ButtonHome"))});
+        Scene("06_Plain", {});
+        Scene("Credits", {build::Object("UIButtonsHolder")
+                              .Add(Calling("ButtonBack", {Map{{"target", "/Canvas"},
+                                                              {"call", "MenuManager.ShowMessage"},
+                                                              {"arg", "went back"}}}))});
         for (const char* picture : {"House", "Door"})
             engine.WriteFile(
                 std::string("resources/Test/") + picture + ".svg",
                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
-        Scene("02_HomeScreen", R"(- name: MainMenu
-  children:
-    - name: AnimationHolder
-      children:
-        - {name: Logo, children: [{name: AnimationHolder, components: [{type: Animator, controller: Test/Logo}]}]}
-        - {name: ButtonsHolder, children: [{name: RateButton}]})");
-        Scene("04_DressUp", "- {name: UIButtonsHolder, children: [{name: ButtonHome}]}");
-        Scene("06_Plain", "");
-        Scene("Credits", "- {name: UIButtonsHolder, children: [{name: ButtonBack, components: "
-                         "[{type: Button, onClick: [{target: /Canvas, call: "
-                         "MenuManager.ShowMessage, arg: went back}]}]}]}");
-        engine.WriteFile("scenes/LoadingScene.yaml",
-                         "version: 1\nobjects:\n  - {name: Loading, components: [{type: "
-                         "LoadingScene}]}\n");
+        engine.WriteFile(
+            "scenes/LoadingScene.yaml",
+            build::SceneFile({build::Object("Loading").Add(Component("LoadingScene"))}));
     }
-    void Asset(const std::string& path, const std::string& type, const std::string& body) {
-        engine.WriteFile("resources/" + path + ".yaml",
-                         "version: 1\nasset:\n  type: " + type + "\n  " + body + "\n");
+    void Asset(const std::string& path, const Component& asset) {
+        engine.WriteFile("resources/" + path + ".yaml", build::AssetFile(asset));
     }
-    void Scene(const std::string& name, const std::string& extra) {
-        std::string popUps =
-            PopUp("PopUpPlain", "") +
-            PopUp("PopUpRate", "",
-                  "- {name: ButtonExit, components: [{type: Button, onClick: " +
-                      Closes("PopUpRate") + "}]}") +
-            PopUp("PopUpMessage", "{name: ButtonOk, components: [{type: Button, onClick: " +
-                                      Closes("PopUpMessage") + "}]}") +
-            PopUp("PopUpDialog",
-                  "{name: ButtonYes, components: [{type: Button, onClick: [{target: ., call: "
-                  "MenuManager.ShowMessage, arg: yes from content}]}]}, {name: ButtonNo, "
-                  "components: [{type: Button, onClick: " +
-                      Closes("PopUpDialog") + "}]}") +
-            PopUp("PopUpBattle", "");
-        engine.WriteFile("scenes/" + name + ".yaml", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: MenuManager
-        homeQuestionPicture: Test/House
-        exitQuestionPicture: Test/Door
-        disabledObjects: [PopUps/PopUpPlain, PopUps/PopUpRate, PopUps/PopUpMessage, PopUps/PopUpDialog]
-    children:
-      - name: TransitionScreenHolder
-        children:
-          - name: AnimationHolder
-            components: [{type: Animator, controller: Test/Transition}, {type: AnimEvents}]
-      - name: PopUps
-        children:
-)" + Indented(popUps, 10) + Indented(extra, 6));
+    void Scene(const std::string& name, const Objects& extra) {
+        build::Object popUps("PopUps");
+        popUps.Add(PopUp("PopUpPlain"))
+            .Add(PopUp("PopUpRate", {}, {Calling("ButtonExit", Closes("PopUpRate"))}))
+            .Add(PopUp("PopUpMessage", {Calling("ButtonOk", Closes("PopUpMessage"))}))
+            .Add(
+                PopUp("PopUpDialog", {Calling("ButtonYes", {Map{{"target", "."},
+                                                                {"call", "MenuManager.ShowMessage"},
+                                                                {"arg", "yes from content"}}}),
+                                      Calling("ButtonNo", Closes("PopUpDialog"))}))
+            .Add(PopUp("PopUpBattle"));
+        build::Object canvas("Canvas");
+        canvas
+            .Add(Component("MenuManager", {{"homeQuestionPicture", "Test/House"},
+                                           {"exitQuestionPicture", "Test/Door"},
+                                           {"disabledObjects",
+                                            {"PopUps/PopUpPlain", "PopUps/PopUpRate",
+                                             "PopUps/PopUpMessage", "PopUps/PopUpDialog"}}}))
+            .Add(build::Object("TransitionScreenHolder")
+                     .Add(build::Object("AnimationHolder")
+                              .Add(Component("Animator", {{"controller", "Test/Transition"}}))
+                              .Add(Component("AnimEvents"))))
+            .Add(popUps);
+        for (const build::Object& object : extra)
+            canvas.Add(object);
+        engine.WriteFile("scenes/" + name + ".yaml", build::SceneFile({canvas}));
     }
     void Load(const std::string& name) {
         ASSERT_TRUE(engine->scenes.LoadNow(name)) << testing::PrintToString(engine.lines);

@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/SceneBuilder.h"
 
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
@@ -30,22 +31,17 @@ asset:
   type: AnimatorController
   states: [{name: Idle}, {name: LogoArrival}]
 )");
-        Scene("01_Splash", R"(
-  - name: Canvas
-    components: [{type: SplashScene}]
-    children:
-      - name: Logo
-        children:
-          - name: AnimationHolder
-            components: [{type: Animator, controller: Test/Logo}]
-)");
-        Scene("02_HomeScreen", "  - name: Canvas\n");
-        Scene("04_DressUp", "  - name: Canvas\n");
-        Scene("LoadingScene", "  - name: Loading\n    components: [{type: LoadingScene}]\n");
-        Scene("00_Startup", "  - name: Intro\n    components: [{type: IntroLoading}]\n");
+        build::Object logo("Logo");
+        logo.Add(build::Object("AnimationHolder")
+                     .Add(build::Component("Animator", {{"controller", "Test/Logo"}})));
+        Scene("01_Splash", build::Object("Canvas").Add(build::Component("SplashScene")).Add(logo));
+        Scene("02_HomeScreen", build::Object("Canvas"));
+        Scene("04_DressUp", build::Object("Canvas"));
+        Scene("LoadingScene", build::Object("Loading").Add(build::Component("LoadingScene")));
+        Scene("00_Startup", build::Object("Intro").Add(build::Component("IntroLoading")));
     }
-    void Scene(const std::string& name, const std::string& objects) {
-        engine.WriteFile("scenes/" + name + ".yaml", "version: 1\nobjects:\n" + objects);
+    void Scene(const std::string& name, const build::Object& root) {
+        engine.WriteFile("scenes/" + name + ".yaml", build::SceneFile({root}));
     }
     // Steps until the active scene changes, at most that many seconds; returns the seconds.
     double SecondsUntilChange(double limit) {

@@ -8,85 +8,79 @@
 
 #include "platform/input/InputSystem.h"
 #include "support/GameStatics.h"
+#include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class DragScene {
 public:
     static constexpr double fixedStep = 0.02;
+    static constexpr platform::Vec2 home{-600, 0};
 
-    // `itemFields` are lines of the item's ItemDrag (each "key: value"); `objects` are more
-    // children of the canvas, such as targets. In a row, the item is the first of two children
-    // of "Canvas/Row", a row layout of 300 x 100 around (-600, 0).
-    DragScene(const std::string& itemFields, const std::string& objects,
-              const std::string& itemChildren = "", bool inRow = false) {
+    // `itemFields` set the item's ItemDrag; `objects` are more children of the canvas, such as
+    // targets. In a row, the item is the first of two children of "Canvas/Row", a row layout of
+    // 300 x 100 around (-600, 0).
+    DragScene(const build::Map& itemFields, const std::vector<build::Object>& objects,
+              const std::vector<build::Object>& itemChildren = {}, bool inRow = false) {
         RegisterGameTypes(engine->types);
-        engine.LoadScene("Drag", "version: 1\n"
-                                 "objects:\n"
-                                 "  - name: Main Camera\n"
-                                 "    transform: {position: [0, 0, -10]}\n"
-                                 "    components: [{type: Camera}]\n"
-                                 "  - name: Canvas\n"
-                                 "    components: [{type: Canvas}, {type: CanvasScaler}, "
-                                 "{type: GraphicRaycaster}]\n"
-                                 "    children:\n" +
-                                     (inRow ? Row(Item(itemFields, itemChildren, "          "))
-                                            : Item(itemFields, itemChildren)) +
-                                     objects);
+        build::Object canvas("Canvas");
+        canvas.Add(build::Component("Canvas"))
+            .Add(build::Component("CanvasScaler"))
+            .Add(build::Component("GraphicRaycaster"))
+            .Add(inRow ? Row(Item(itemFields, itemChildren)) : Item(itemFields, itemChildren));
+        for (const build::Object& object : objects)
+            canvas.Add(object);
+        build::Object camera("Main Camera", {{"transform", build::Map{{"position", {0, 0, -10}}}}});
+        camera.Add(build::Component("Camera"));
+        engine.LoadScene("Drag", build::SceneFile({camera, canvas}));
         item = platform::GameObject::FindInScenes(inRow ? "Canvas/Row/Item" : "Canvas/Item", true)
                    ->GetComponent<ItemDrag>();
         Step(2);
     }
 
     // A draggable item of 100 x 100 at (-600, 0) with a progress bar "Bar", empty.
-    static std::string Item(const std::string& fields, const std::string& children,
-                            const std::string& indent = "      ") {
-        std::string text = indent + "- name: Item\n" + indent +
-                           "  rect: {size: [100, 100], pos: [-600, 0]}\n" + indent +
-                           "  components:\n" + indent + "    - {type: Image}\n" + indent +
-                           "    - {type: Rigidbody2D, bodyType: Kinematic}\n" + indent +
-                           "    - {type: BoxCollider2D, isTrigger: true, size: [100, 100]}\n" +
-                           indent + "    - type: ItemDrag\n";
-        for (size_t start = 0; start < fields.size();) {
-            size_t end = fields.find('\n', start);
-            if (end == std::string::npos) end = fields.size();
-            text += indent + "      " + fields.substr(start, end - start) + "\n";
-            start = end + 1;
-        }
-        return text + indent + "  children:\n" + indent +
-               "    - {name: Bar, rect: {size: [100, 10]}, components: [{type: Image, "
-               "raycastTarget: false, fillAmount: 0}]}\n" +
-               children;
+    static build::Object Item(const build::Map& fields,
+                              const std::vector<build::Object>& children) {
+        build::Object item("Item", {{"rect", build::Map{{"size", {100, 100}}, {"pos", home}}}});
+        item.Add(build::Component("Image"))
+            .Add(build::Component("Rigidbody2D", {{"bodyType", "Kinematic"}}))
+            .Add(build::Component("BoxCollider2D", {{"isTrigger", true}, {"size", {100, 100}}}))
+            .Add(build::Component("ItemDrag", fields))
+            .Add(
+                build::Object("Bar", {{"rect", build::Map{{"size", {100, 10}}}}})
+                    .Add(build::Component("Image", {{"raycastTarget", false}, {"fillAmount", 0}})));
+        for (const build::Object& child : children)
+            item.Add(child);
+        return item;
     }
 
-    static std::string Row(const std::string& item) {
-        return "      - name: Row\n"
-               "        rect: {size: [300, 100], pos: [-600, 0]}\n"
-               "        components: [{type: HorizontalLayoutGroup}]\n"
-               "        children:\n" +
-               item + "          - {name: Other, rect: {size: [100, 100]}}\n";
+    static build::Object Row(const build::Object& item) {
+        build::Object row("Row", {{"rect", build::Map{{"size", {300, 100}}, {"pos", home}}}});
+        return row.Add(build::Component("HorizontalLayoutGroup"))
+            .Add(item)
+            .Add(build::Object("Other", {{"rect", build::Map{{"size", {100, 100}}}}}));
     }
 
-    // A 200 x 200 target with the condition's content and a hidden "Indicator".
-    static std::string Target(const std::string& name, int x, int y, const std::string& condition,
-                              bool withIndicator = true) {
-        return "      - name: " + name + "\n        rect: {size: [200, 200], pos: [" +
-               std::to_string(x) + ", " + std::to_string(y) +
-               "]}\n"
-               "        components:\n"
-               "          - {type: BoxCollider2D, isTrigger: true, size: [200, 200]}\n" +
-               (condition.empty() ? "" : "          - " + condition + "\n") +
-               (withIndicator ? "        children: [{name: Indicator, active: false}]\n" : "");
+    // A 200 x 200 target with the condition, if any, and a hidden "Indicator".
+    static build::Object Target(const std::string& name, platform::Vec2 at,
+                                const std::optional<build::Component>& condition,
+                                bool withIndicator = true) {
+        build::Object target(name, {{"rect", build::Map{{"size", {200, 200}}, {"pos", at}}}});
+        target.Add(build::Component("BoxCollider2D", {{"isTrigger", true}, {"size", {200, 200}}}));
+        if (condition) target.Add(*condition);
+        if (withIndicator) target.Add(build::Object("Indicator", {{"active", false}}));
+        return target;
     }
 
     // Screen pixels of a canvas point.
     static platform::Vec2 Screen(platform::Vec2 canvas) {
         return canvas + platform::Vec2{960, 540};
     }
-    static constexpr platform::Vec2 home{-600, 0};
 
     void Step(int frames = 1) { engine.Step(frames, fixedStep); }
     void Press(platform::Vec2 canvas) { Feed(&platform::InputSystem::PointerDown, canvas); }

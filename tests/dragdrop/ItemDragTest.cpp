@@ -20,27 +20,38 @@ namespace {
 
 using Period = TargetCondition_FinishAfterPeriodOfTime;
 using Journal = std::vector<std::string>;
+using build::Value;
 
-const std::string touch = "{type: TargetCondition_FinishAfterPeriodOfTime}";
-const std::string uncountedTouch =
-    "{type: TargetCondition_FinishAfterPeriodOfTime, countTarget: false}";
-std::string Stay(int seconds) {
-    return "{type: TargetCondition_FinishAfterPeriodOfTime, effectTriggerEnum: OnTargetStay, "
-           "periodOfTime: " +
-           std::to_string(seconds) + "}";
+const build::Component touch("TargetCondition_FinishAfterPeriodOfTime");
+const build::Component uncountedTouch("TargetCondition_FinishAfterPeriodOfTime",
+                                      {{"countTarget", false}});
+build::Component Stay(int seconds) {
+    return build::Component("TargetCondition_FinishAfterPeriodOfTime",
+                            {{"effectTriggerEnum", "OnTargetStay"}, {"periodOfTime", seconds}});
 }
-std::string Rub(int seconds) {
-    return "{type: TargetCondition_FinishAfterPeriodOfTime, effectTriggerEnum: OnRub, "
-           "periodOfTime: " +
-           std::to_string(seconds) + "}";
+build::Component Rub(int seconds) {
+    return build::Component("TargetCondition_FinishAfterPeriodOfTime",
+                            {{"effectTriggerEnum", "OnRub"}, {"periodOfTime", seconds}});
 }
-const std::string judged = "{type: TargetCondition_RightAmountOfTime, effectTriggerEnum: "
-                           "OnTargetStay, minTime: 0.5, maxTime: 1}";
+const build::Component
+    judged("TargetCondition_RightAmountOfTime",
+           {{"effectTriggerEnum", "OnTargetStay"}, {"minTime", 0.5}, {"maxTime", 1}});
+using Objects = std::vector<build::Object>;
 
 // Where targets lie on the canvas; the item starts at DragScene::home.
 constexpr Vec2 atA{0, 0};
 constexpr Vec2 atB{0, 300};
 constexpr Vec2 apart{-300, -300};
+
+// A plain object at that canvas point, such as a limit.
+build::Object At(const std::string& name, Vec2 at) {
+    return build::Object(name, {{"rect", build::Map{{"pos", at}}}});
+}
+
+// The item's idle and dragged looks, the dragged one hidden.
+Objects Looks() {
+    return {build::Object("Idle"), build::Object("Dragged", {{"active", false}})};
+}
 
 // Notes the item's three events.
 struct ItemEvents {
@@ -56,7 +67,7 @@ TEST(ItemWork, EachTriggerKindAdvancesItsTargetAsItSays) {
     enum class After { Hold, Rest, Wiggle, HalfPixelWiggle, PointerOnlyMoves };
     struct Case {
         const char* what;
-        std::string condition;
+        build::Component condition;
         After after;
         float low, high; // the target's timer 25 frames later
     };
@@ -74,8 +85,8 @@ TEST(ItemWork, EachTriggerKindAdvancesItsTargetAsItSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene("targetsToBeDone: 1\ntargets: [A]",
-                        DragScene::Target("A", 0, 0, c.condition));
+        DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}},
+                        {DragScene::Target("A", atA, c.condition)});
         scene.DragTo(atA);
         switch (c.after) {
         case After::Hold:
@@ -105,30 +116,54 @@ TEST(ItemWork, EachTriggerKindAdvancesItsTargetAsItSays) {
 TEST(ItemWork, TheProgressBarFillsAsTheTargetsAreWorked) {
     struct Case {
         const char* what;
-        std::string targets;
-        std::string objects;
+        Value targets;
+        Objects objects;
         bool released;
         float low, high; // the bar's fill 25 frames after reaching A
     };
     const std::vector<Case> cases = {
-        {"one stay target of 1 s: the bar follows its timer", "[A]",
-         DragScene::Target("A", 0, 0, Stay(1)), false, 0.5f, 0.56f},
-        {"two stay targets share the bar", "[A, B]",
-         DragScene::Target("A", 0, 0, Stay(1)) + DragScene::Target("B", 0, 300, Stay(1)), false,
-         0.25f, 0.28f},
-        {"a judged target fills by its maxTime", "[A]", DragScene::Target("A", 0, 0, judged), false,
-         0.5f, 0.56f},
-        {"the bar keeps filling while the item rests on a stay target", "[A]",
-         DragScene::Target("A", 0, 0, Stay(1)), true, 0.5f, 0.56f},
-        {"one touch target fills the bar 0.02 a step", "[A]", DragScene::Target("A", 0, 0, touch),
-         false, 0.46f, 0.52f},
-        {"with two touch targets the bar does not move (1 / 2 in whole numbers)", "[A, B]",
-         DragScene::Target("A", 0, 0, touch) + DragScene::Target("B", 0, 300, touch), false, 0, 0},
+        {"one stay target of 1 s: the bar follows its timer",
+         {"A"},
+         {DragScene::Target("A", atA, Stay(1))},
+         false,
+         0.5f,
+         0.56f},
+        {"two stay targets share the bar",
+         {"A", "B"},
+         {DragScene::Target("A", atA, Stay(1)), DragScene::Target("B", atB, Stay(1))},
+         false,
+         0.25f,
+         0.28f},
+        {"a judged target fills by its maxTime",
+         {"A"},
+         {DragScene::Target("A", atA, judged)},
+         false,
+         0.5f,
+         0.56f},
+        {"the bar keeps filling while the item rests on a stay target",
+         {"A"},
+         {DragScene::Target("A", atA, Stay(1))},
+         true,
+         0.5f,
+         0.56f},
+        {"one touch target fills the bar 0.02 a step",
+         {"A"},
+         {DragScene::Target("A", atA, touch)},
+         false,
+         0.46f,
+         0.52f},
+        {"with two touch targets the bar does not move (1 / 2 in whole numbers)",
+         {"A", "B"},
+         {DragScene::Target("A", atA, touch), DragScene::Target("B", atB, touch)},
+         false,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene("targetsToBeDone: 2\ntargets: " + c.targets + "\nprogressBar: Item/Bar",
-                        c.objects);
+        DragScene scene(
+            {{"targetsToBeDone", 2}, {"targets", c.targets}, {"progressBar", "Item/Bar"}},
+            c.objects);
         scene.DragTo(atA);
         if (c.released) {
             scene.Release(atA);
@@ -143,8 +178,8 @@ TEST(ItemWork, TheProgressBarFillsAsTheTargetsAreWorked) {
 }
 
 TEST(ItemWork, LeavingAStayTargetStopsItsWorkAndComingBackGoesOn) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A]\nprogressBar: Item/Bar",
-                    DragScene::Target("A", 0, 0, Stay(1)));
+    DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}, {"progressBar", "Item/Bar"}},
+                    {DragScene::Target("A", atA, Stay(1))});
     auto* bar = scene.Get<Image>("Canvas/Item/Bar");
     auto* target = scene.Get<Period>("Canvas/A");
     scene.DragTo(atA);
@@ -165,7 +200,8 @@ TEST(ItemWork, LeavingAStayTargetStopsItsWorkAndComingBackGoesOn) {
 }
 
 TEST(ItemWork, AStayTargetOfOneSecondIsDoneByItsFiftySecondStep) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A]", DragScene::Target("A", 0, 0, Stay(1)));
+    DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}},
+                    {DragScene::Target("A", atA, Stay(1))});
     int steps = 0;
     scene.Get<Period>("Canvas/A")->event_targetCondition.AddListener([&] { ++steps; });
     scene.DragTo(atA);
@@ -178,7 +214,7 @@ TEST(TargetCounting, OnlyCountedTargetsFinishTheItem) {
     struct Case {
         const char* what;
         int targetsToBeDone;
-        std::string second; // the condition on B; A is a counted touch target
+        build::Component second; // the condition on B; A is a counted touch target
         bool finishedAfterA, finishedAfterB;
         bool indicatorBShownAfterA;
     };
@@ -191,8 +227,8 @@ TEST(TargetCounting, OnlyCountedTargetsFinishTheItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DragScene scene(
-            "targetsToBeDone: " + std::to_string(c.targetsToBeDone) + "\ntargets: [A, B]",
-            DragScene::Target("A", 0, 0, touch) + DragScene::Target("B", 0, 300, c.second));
+            {{"targetsToBeDone", c.targetsToBeDone}, {"targets", {"A", "B"}}},
+            {DragScene::Target("A", atA, touch), DragScene::Target("B", atB, c.second)});
         scene.DragTo(atA);
         scene.Step();
         EXPECT_EQ(scene.item->itemFinished, c.finishedAfterA);
@@ -206,8 +242,8 @@ TEST(TargetCounting, OnlyCountedTargetsFinishTheItem) {
 }
 
 TEST(TargetCounting, OneTargetFewerToBeDoneFinishesTheItemAtOnce) {
-    DragScene scene("targetsToBeDone: 2\ntargets: [A, B]",
-                    DragScene::Target("A", 0, 0, touch) + DragScene::Target("B", 0, 300, touch));
+    DragScene scene({{"targetsToBeDone", 2}, {"targets", {"A", "B"}}},
+                    {DragScene::Target("A", atA, touch), DragScene::Target("B", atB, touch)});
     scene.DragTo(atA);
     scene.Step();
     ASSERT_EQ(scene.item->targetsDone, 1);
@@ -229,7 +265,8 @@ TEST(JudgedTargets, TheItemIsDoneOnlyWhenItLeavesAWellDoneTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene("targetsToBeDone: 1\ntargets: [A]", DragScene::Target("A", 0, 0, judged));
+        DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}},
+                        {DragScene::Target("A", atA, judged)});
         auto* target = scene.Get<TargetCondition_RightAmountOfTime>("Canvas/A");
         bool failed = false;
         target->event_TargetFail.AddListener([&] { failed = true; });
@@ -244,10 +281,13 @@ TEST(JudgedTargets, TheItemIsDoneOnlyWhenItLeavesAWellDoneTarget) {
 }
 
 TEST(FinishedItem, TakesNoMoreContactsShowsItsMarkAndReportsAfterItsWait) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A]\ncheckMark: Item/Check\n"
-                    "waitBeforeItemDone: 0.5\ngoToTargetsPosition: true",
-                    DragScene::Target("A", 0, 0, touch),
-                    "          - {name: Check, active: false}\n");
+    DragScene scene({{"targetsToBeDone", 1},
+                     {"targets", {"A"}},
+                     {"checkMark", "Item/Check"},
+                     {"waitBeforeItemDone", 0.5},
+                     {"goToTargetsPosition", true}},
+                    {DragScene::Target("A", atA, touch)},
+                    {build::Object("Check", {{"active", false}})});
     ItemEvents events(*scene.item);
     scene.DragTo({30, 20});
     scene.Step();
@@ -272,7 +312,7 @@ TEST(FinishedItem, TakesNoMoreContactsShowsItsMarkAndReportsAfterItsWait) {
 }
 
 TEST(FinishedItem, FinishedFromCodeWithoutATargetItStaysAndStillReports) {
-    DragScene scene("targetsToBeDone: 1\ngoToTargetsPosition: true", "");
+    DragScene scene({{"targetsToBeDone", 1}, {"goToTargetsPosition", true}}, {});
     ItemEvents events(*scene.item);
     scene.item->DecreseTargetsToBeDone();
     scene.Step();
@@ -283,8 +323,8 @@ TEST(FinishedItem, FinishedFromCodeWithoutATargetItStaysAndStillReports) {
 }
 
 TEST(FinishedItem, ResetMakesItemAndTargetsWorkAgain) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A]\nprogressBar: Item/Bar",
-                    DragScene::Target("A", 0, 0, touch));
+    DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}, {"progressBar", "Item/Bar"}},
+                    {DragScene::Target("A", atA, touch)});
     scene.DragTo(atA);
     scene.Step(60);
     scene.Release(atA);
@@ -303,26 +343,25 @@ TEST(FinishedItem, ResetMakesItemAndTargetsWorkAgain) {
 TEST(Dragging, TheItemFollowsThePointerWithinItsLimitsAndAxes) {
     struct Case {
         const char* what;
-        std::string fields;
+        build::Map fields;
         Vec2 pointer, expected;
+        bool dragged = true;
     };
-    const std::string limits = "      - {name: Top, rect: {pos: [0, 100]}}\n"
-                               "      - {name: Bottom, rect: {pos: [0, -100]}}\n"
-                               "      - {name: Left, rect: {pos: [-700, 0]}}\n"
-                               "      - {name: Right, rect: {pos: [0, 0]}}\n";
+    const Objects limits = {At("Top", {0, 100}), At("Bottom", {0, -100}), At("Left", {-700, 0}),
+                            At("Right", {0, 0})};
     const std::vector<Case> cases = {
-        {"free", "", {-200, 50}, {-200, 50}},
-        {"x locked", "lockHorizontalMovement: true", {-200, 50}, {-600, 50}},
-        {"y locked", "lockVerticalMovement: true", {-200, 50}, {-200, 0}},
-        {"below the top", "topLimitTransform: Top", {-200, 300}, {-200, 100}},
-        {"above the bottom", "botLimitTransform: Bottom", {-200, -300}, {-200, -100}},
-        {"right of the left", "leftLimitTransform: Left", {-900, 0}, {-700, 0}},
-        {"left of the right", "rightLimitTransform: Right", {300, 0}, {0, 0}},
+        {"free", {}, {-200, 50}, {-200, 50}},
+        {"x locked", {{"lockHorizontalMovement", true}}, {-200, 50}, {-600, 50}},
+        {"y locked", {{"lockVerticalMovement", true}}, {-200, 50}, {-200, 0}},
+        {"below the top", {{"topLimitTransform", "Top"}}, {-200, 300}, {-200, 100}},
+        {"above the bottom", {{"botLimitTransform", "Bottom"}}, {-200, -300}, {-200, -100}},
+        {"right of the left", {{"leftLimitTransform", "Left"}}, {-900, 0}, {-700, 0}},
+        {"left of the right", {{"rightLimitTransform", "Right"}}, {300, 0}, {0, 0}},
         {"smoothed: a fifth of the way per event at speed 15",
-         "lepring: true\nlerpingSpeed: 15",
+         {{"lepring", true}, {"lerpingSpeed", 15}},
          {-100, 0},
          {-500, 0}},
-        {"not draggable", "isDraggable: false", {-200, 50}, {-600, 0}},
+        {"not draggable", {{"isDraggable", false}}, {-200, 50}, {-600, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -331,22 +370,24 @@ TEST(Dragging, TheItemFollowsThePointerWithinItsLimitsAndAxes) {
         scene.DragTo(c.pointer);
         EXPECT_NEAR(scene.ItemAt().x, c.expected.x, 0.5f);
         EXPECT_NEAR(scene.ItemAt().y, c.expected.y, 0.5f);
-        EXPECT_EQ(events.journal.empty(), c.fields == "isDraggable: false");
+        EXPECT_EQ(events.journal.empty(), !c.dragged);
     }
 }
 
 TEST(Dragging, AnObjectNamedTopLimitStandsInForAnUnsetTopLimit) {
-    DragScene scene("", "      - {name: TopLimit, rect: {pos: [0, 150]}}\n");
+    DragScene scene({}, {At("TopLimit", {0, 150})});
     scene.DragTo({-200, 400});
     EXPECT_NEAR(scene.ItemAt().y, 150, 0.5f);
     EXPECT_FALSE(scene.engine.Logged("There is no 'TopLimit'"));
 }
 
 TEST(Dragging, TargetsShowTheirIndicatorsWhileTheItemIsDragged) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A, B]\nItemIdle: Item/Idle\n"
-                    "ItemDragged: Item/Dragged",
-                    DragScene::Target("A", 0, 0, Stay(5)) + DragScene::Target("B", 0, 300, touch),
-                    "          - {name: Idle}\n          - {name: Dragged, active: false}\n");
+    DragScene scene({{"targetsToBeDone", 1},
+                     {"targets", {"A", "B"}},
+                     {"ItemIdle", "Item/Idle"},
+                     {"ItemDragged", "Item/Dragged"}},
+                    {DragScene::Target("A", atA, Stay(5)), DragScene::Target("B", atB, touch)},
+                    Looks());
     ItemEvents events(*scene.item);
     scene.DragTo(apart);
     EXPECT_TRUE(scene.Shown("Canvas/A/Indicator"));
@@ -362,19 +403,23 @@ TEST(Dragging, TargetsShowTheirIndicatorsWhileTheItemIsDragged) {
 TEST(Releasing, TheItemGoesHomeOrStaysAsItsSettingsSay) {
     struct Case {
         const char* what;
-        std::string fields;
+        build::Map fields;
         Vec2 after2Frames, after20Frames;
         bool idleLookBack;
     };
     const std::vector<Case> cases = {
-        {"back home, by steps that start 0.05 s after the release", "backToStartPosition: true",
-         apart, DragScene::home, true},
-        {"left where it was dropped", "", apart, apart, false},
+        {"back home, by steps that start 0.05 s after the release",
+         {{"backToStartPosition", true}},
+         apart,
+         DragScene::home,
+         true},
+        {"left where it was dropped", {}, apart, apart, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene(c.fields + "\nItemIdle: Item/Idle\nItemDragged: Item/Dragged", "",
-                        "          - {name: Idle}\n          - {name: Dragged, active: false}\n");
+        build::Map fields = c.fields;
+        fields.Set("ItemIdle", "Item/Idle").Set("ItemDragged", "Item/Dragged");
+        DragScene scene(fields, {}, Looks());
         scene.DragTo(apart);
         scene.Release(apart);
         scene.Step(2);
@@ -398,7 +443,7 @@ TEST(Releasing, AnItemPickedUpAgainOnItsWayHomeStaysUnderTheFinger) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene("backToStartPosition: true", "");
+        DragScene scene({{"backToStartPosition", true}}, {});
         scene.DragTo(apart);
         scene.Release(apart);
         scene.Step(c.framesAfterRelease);
@@ -410,7 +455,7 @@ TEST(Releasing, AnItemPickedUpAgainOnItsWayHomeStaysUnderTheFinger) {
 }
 
 TEST(Releasing, AnItemInARowIsPutBackInItsPlaceForTheRowToPlace) {
-    DragScene scene("backToStartPosition: true\nreparentWhenDragging: true", "", "", true);
+    DragScene scene({{"backToStartPosition", true}, {"reparentWhenDragging", true}}, {}, {}, true);
     GameObject* row = scene.Object("Canvas/Row");
     GameObject* self = scene.item->gameObject();
     Vec2 place = scene.ItemAt();
@@ -428,7 +473,7 @@ TEST(Releasing, AnItemInARowIsPutBackInItsPlaceForTheRowToPlace) {
 }
 
 TEST(Releasing, EndingTheDragFromCodeStopsThePointerDraggingTheItem) {
-    DragScene scene("", "");
+    DragScene scene({}, {});
     ItemEvents events(*scene.item);
     scene.DragTo(apart);
     scene.item->CallEndDrag();
@@ -442,26 +487,26 @@ TEST(Releasing, EndingTheDragFromCodeStopsThePointerDraggingTheItem) {
 TEST(DragFaults, AreLoggedAndTheRestGoesOn) {
     struct Case {
         const char* what;
-        std::string objects;
+        build::Object target;
         std::string logged;
     };
     const std::vector<Case> cases = {
-        {"a target without a condition", DragScene::Target("A", 0, 0, ""),
+        {"a target without a condition", DragScene::Target("A", atA, std::nullopt),
          "error: You are missing a TargetCondition component"},
-        {"a target without an indicator", DragScene::Target("A", 0, 0, Stay(5), false),
+        {"a target without an indicator", DragScene::Target("A", atA, Stay(5), false),
          "warning: This target has no child named 'Indicator'... "},
         {"a target the item does not drive",
-         DragScene::Target("A", 0, 0,
-                           "{type: TargetCondition_FinishAfterPeriodOfTime, effectTriggerEnum: "
-                           "Never}"),
+         DragScene::Target("A", atA,
+                           build::Component("TargetCondition_FinishAfterPeriodOfTime",
+                                            {{"effectTriggerEnum", "Never"}})),
          "info: EffectTriggerEnum type not handeled"},
-        {"no top limit", DragScene::Target("A", 0, 0, Stay(5)),
+        {"no top limit", DragScene::Target("A", atA, Stay(5)),
          "warning: There is no 'TopLimit' game object on the scene!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        DragScene scene("targetsToBeDone: 1\ntargets: [A, B]",
-                        c.objects + DragScene::Target("B", 0, 300, touch));
+        DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A", "B"}}},
+                        {c.target, DragScene::Target("B", atB, touch)});
         scene.DragTo(atA);
         scene.Step();
         EXPECT_TRUE(scene.engine.Logged(c.logged));
@@ -476,9 +521,8 @@ TEST(DragFaults, AreLoggedAndTheRestGoesOn) {
 }
 
 TEST(DragFaults, AColliderThatIsNotATargetChangesNothing) {
-    DragScene scene("targetsToBeDone: 1\ntargets: [A]",
-                    DragScene::Target("A", 0, 300, touch) +
-                        DragScene::Target("Other", 0, 0, touch));
+    DragScene scene({{"targetsToBeDone", 1}, {"targets", {"A"}}},
+                    {DragScene::Target("A", atB, touch), DragScene::Target("Other", atA, touch)});
     scene.DragTo({0, 0});
     scene.Step();
     EXPECT_FALSE(scene.Get<Period>("Canvas/Other")->targetDone);

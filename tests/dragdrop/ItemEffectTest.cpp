@@ -7,6 +7,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "support/GameStatics.h"
+#include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -24,26 +25,24 @@ namespace {
 
 constexpr double fixedStep = 0.02;
 
+using build::Component;
+using build::Map;
+using build::Value;
+using Objects = std::vector<build::Object>;
+
 // An effect table on "Fx" with the entries given, over "Star", an orange image with a child
 // image "Glow". Frames last one fixed step each.
 struct EffectScene {
-    explicit EffectScene(const std::string& entries, const std::string& moreObjects = "") {
+    explicit EffectScene(const std::vector<Value>& entries, const Objects& moreObjects = {}) {
         RegisterGameTypes(engine->types);
-        engine.LoadScene("Effects",
-                         "version: 1\n"
-                         "objects:\n"
-                         "  - name: Fx\n"
-                         "    components:\n"
-                         "      - type: ItemEffect\n"
-                         "        effects: " +
-                             entries +
-                             "\n"
-                             "    children:\n"
-                             "      - name: Star\n"
-                             "        components: [{type: Image, color: [1, 0.5, 0, 1]}]\n"
-                             "        children:\n"
-                             "          - {name: Glow, components: [{type: Image}]}\n" +
-                             moreObjects);
+        build::Object fxObject("Fx");
+        fxObject.Add(Component("ItemEffect", {{"effects", entries}}))
+            .Add(build::Object("Star")
+                     .Add(Component("Image", {{"color", {1, 0.5, 0, 1}}}))
+                     .Add(build::Object("Glow").Add(Component("Image"))));
+        Objects objects = {fxObject};
+        objects.insert(objects.end(), moreObjects.begin(), moreObjects.end());
+        engine.LoadScene("Effects", build::SceneFile(objects));
         fx = GameObject::FindInScenes("Fx");
         star = fx->Find("Star");
         glow = star->Find("Glow");
@@ -68,51 +67,51 @@ TEST(TimedEffects, WaitTheirDelayThenChangeOneStepPerFixedStep) {
     };
     struct Case {
         const char* what;
-        std::string entry;
+        Map entry;
         Measure measure;
         float start;
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases = {
         {"a scale in of duration 0 completes in one step",
-         "{effectType: ScaleIn, effectObject: Star}",
+         Map{{"effectType", "ScaleIn"}, {"effectObject", "Star"}},
          Measure::ScaleX,
          0,
          {{0, 0, 0}, {1, 1, 1}, {3, 1, 1}}},
         {"a scale in of 0.2 s grows a tenth per step, then is set to full size",
-         "{effectType: ScaleIn, effectObject: Star, duration: 0.2}",
+         Map{{"effectType", "ScaleIn"}, {"effectObject", "Star"}, {"duration", 0.2}},
          Measure::ScaleX,
          0,
          {{1, 0.09f, 0.11f}, {5, 0.49f, 0.51f}, {12, 1, 1}}},
         {"a scale in from 0.9 or more is set to full size right after the delay",
-         "{effectType: ScaleIn, effectObject: Star, duration: 1, delay: 0.1}",
+         Map{{"effectType", "ScaleIn"}, {"effectObject", "Star"}, {"duration", 1}, {"delay", 0.1}},
          Measure::ScaleX,
          0.95f,
          {{4, 0.95f, 0.95f}, {7, 1, 1}}},
         {"a scale out of 0.1 s ends at nothing",
-         "{effectType: ScaleOut, effectObject: Star, duration: 0.1}",
+         Map{{"effectType", "ScaleOut"}, {"effectObject", "Star"}, {"duration", 0.1}},
          Measure::ScaleX,
          1,
          {{1, 0.79f, 0.81f}, {6, 0, 0}}},
         {"a fade in of 1 s after 0.5 s turns transparent at once and is full 50 steps later",
-         "{effectType: FadeIn, effectObject: Star, duration: 1, delay: 0.5}",
+         Map{{"effectType", "FadeIn"}, {"effectObject", "Star"}, {"duration", 1}, {"delay", 0.5}},
          Measure::Alpha,
          1,
          {{0, 0, 0}, {24, 0, 0}, {66, 0.7f, 0.95f}, {78, 1, 1.03f}}},
         {"a fade out of 0.5 s",
-         "{effectType: FadeOut, effectObject: Star, duration: 0.5}",
+         Map{{"effectType", "FadeOut"}, {"effectObject", "Star"}, {"duration", 0.5}},
          Measure::Alpha,
          1,
          {{1, 0.95f, 0.97f}, {30, -0.04f, 0}}},
         {"a fade out of duration 0 completes in one step",
-         "{effectType: FadeOut, effectObject: Star}",
+         Map{{"effectType", "FadeOut"}, {"effectObject", "Star"}},
          Measure::Alpha,
          1,
          {{1, 0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EffectScene scene("[" + c.entry + "]");
+        EffectScene scene({c.entry});
         if (c.measure == Measure::ScaleX)
             scene.star->localScale = {c.start, c.start, 1};
         else
@@ -131,7 +130,8 @@ TEST(TimedEffects, WaitTheirDelayThenChangeOneStepPerFixedStep) {
 }
 
 TEST(TimedEffects, AFadeInShowsItsHiddenImagesAtOnceKeepingTheirColour) {
-    EffectScene scene("[{effectType: FadeIn, effectObject: Star, duration: 1, delay: 0.5}]");
+    EffectScene scene(
+        {Map{{"effectType", "FadeIn"}, {"effectObject", "Star"}, {"duration", 1}, {"delay", 0.5}}});
     scene.glow->SetActive(false);
     scene.glow->GetComponent<Image>()->SetEnabled(false);
     scene.effects->ExecuteEffect(0);
@@ -146,8 +146,9 @@ TEST(TimedEffects, AFadeInShowsItsHiddenImagesAtOnceKeepingTheirColour) {
 }
 
 TEST(TimedEffects, ShowingAndHidingWaitForTheDelay) {
-    EffectScene scene("[{effectType: DisableObject, effectObject: Star, delay: 0.2},"
-                      " {effectType: EnableObject, effectObject: Star/Glow, delay: 0.2}]");
+    EffectScene scene(
+        {Map{{"effectType", "DisableObject"}, {"effectObject", "Star"}, {"delay", 0.2}},
+         Map{{"effectType", "EnableObject"}, {"effectObject", "Star/Glow"}, {"delay", 0.2}}});
     scene.glow->SetActive(false);
     scene.effects->ExecuteAllEffects();
     scene.Step(8);
@@ -159,7 +160,7 @@ TEST(TimedEffects, ShowingAndHidingWaitForTheDelay) {
 }
 
 TEST(TimedEffects, PlayingAnEntryAgainStartsItOver) {
-    EffectScene scene("[{effectType: FadeIn, effectObject: Star, duration: 1}]");
+    EffectScene scene({Map{{"effectType", "FadeIn"}, {"effectObject", "Star"}, {"duration", 1}}});
     scene.effects->ExecuteEffect(0);
     scene.Step(20);
     ASSERT_GT(scene.Alpha(scene.star), 0.3f);
@@ -170,8 +171,9 @@ TEST(TimedEffects, PlayingAnEntryAgainStartsItOver) {
 }
 
 TEST(TimedEffects, EntriesOfOneKindPlayOnSeparateComponents) {
-    EffectScene scene("[{effectType: ScaleOut, effectObject: Star, duration: 0.2},"
-                      " {effectType: ScaleOut, effectObject: Star/Glow, duration: 0.4}]");
+    EffectScene scene(
+        {Map{{"effectType", "ScaleOut"}, {"effectObject", "Star"}, {"duration", 0.2}},
+         Map{{"effectType", "ScaleOut"}, {"effectObject", "Star/Glow"}, {"duration", 0.4}}});
     scene.effects->ExecuteEffect(0);
     scene.Step(4);
     scene.effects->ExecuteEffect(1);
@@ -181,7 +183,7 @@ TEST(TimedEffects, EntriesOfOneKindPlayOnSeparateComponents) {
 }
 
 TEST(TimedEffects, AnEntryWithoutObjectActsOnItsOwnAndKeepsIt) {
-    EffectScene scene("[{effectType: ScaleOut}]");
+    EffectScene scene({Map{{"effectType", "ScaleOut"}}});
     scene.effects->ExecuteEffect(0);
     scene.Step(2);
     EXPECT_EQ(scene.fx->localScale.x, 0);
@@ -191,24 +193,26 @@ TEST(TimedEffects, AnEntryWithoutObjectActsOnItsOwnAndKeepsIt) {
 TEST(ByAmountFades, StepOncePerCall) {
     struct Case {
         const char* what;
-        std::string entry;
+        Map entry;
         float start;
         // Alpha after each call; a negative value means the images' objects are hidden.
         std::vector<float> afterCall;
     };
     const std::vector<Case> cases = {
         {"a fade in without a period target steps by normalizedValue and stops at full",
-         "{effectType: FadeInByAmount, effectObject: Star, normalizedValue: 0.5}",
+         Map{{"effectType", "FadeInByAmount"}, {"effectObject", "Star"}, {"normalizedValue", 0.5}},
          1,
          {0.5f, 1, 1}},
         {"a fade out hides its images once they are transparent, on every further call",
-         "{effectType: FadeOutByAmount, effectObject: Star, normalizedValue: 0.25}",
+         Map{{"effectType", "FadeOutByAmount"},
+             {"effectObject", "Star"},
+             {"normalizedValue", 0.25}},
          1,
          {0.75f, 0.5f, 0.25f, 0, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EffectScene scene("[" + c.entry + "]");
+        EffectScene scene({c.entry});
         scene.star->GetComponent<Image>()->color.a = c.start;
         for (size_t call = 0; call < c.afterCall.size(); ++call) {
             scene.effects->ExecuteEffect(0);
@@ -223,17 +227,19 @@ TEST(ByAmountFades, StepOncePerCall) {
 }
 
 TEST(ByAmountFades, AFadeFedByAPeriodTargetCompletesWithItsTimer) {
-    EffectScene scene("[{effectType: FadeInByAmount, effectObject: /Target, normalizedValue: 0.5}]",
-                      "  - name: Target\n"
-                      "    components:\n"
-                      "      - type: BoxCollider2D\n"
-                      "      - type: TargetCondition_FinishAfterPeriodOfTime\n"
-                      "        effectTriggerEnum: OnTargetStay\n"
-                      "        periodOfTime: 1\n"
-                      "        event_targetCondition:\n"
-                      "          - {target: /Fx, call: ItemEffect.ExecuteEffect, arg: 0}\n"
-                      "    children:\n"
-                      "      - {name: Leaf, components: [{type: Image}]}\n");
+    build::Object stay("Target");
+    stay.Add(Component("BoxCollider2D"))
+        .Add(Component(
+            "TargetCondition_FinishAfterPeriodOfTime",
+            {{"effectTriggerEnum", "OnTargetStay"},
+             {"periodOfTime", 1},
+             {"event_targetCondition",
+              {Map{{"target", "/Fx"}, {"call", "ItemEffect.ExecuteEffect"}, {"arg", 0}}}}}))
+        .Add(build::Object("Leaf").Add(Component("Image")));
+    EffectScene scene({Map{{"effectType", "FadeInByAmount"},
+                           {"effectObject", "/Target"},
+                           {"normalizedValue", 0.5}}},
+                      {stay});
     scene.Step(1);
     auto* target =
         GameObject::FindInScenes("Target")->GetComponent<TargetCondition_FinishAfterPeriodOfTime>();
@@ -252,48 +258,47 @@ TEST(ByAmountFades, AFadeFedByAPeriodTargetCompletesWithItsTimer) {
 TEST(EffectFaults, AreLoggedAndChangeNothingElse) {
     struct Case {
         const char* what;
-        std::string entries;
+        Map entry;
         int index;
         std::string logged;
+        bool animates = false;
     };
     const std::vector<Case> cases = {
-        {"an index past the table", "[{effectType: ScaleOut, effectObject: Star}]", 5,
+        {"an index past the table", Map{{"effectType", "ScaleOut"}, {"effectObject", "Star"}}, 5,
          "There is no effect at index of: 5"},
-        {"a kind past the effect table", "[{effectType: 42, effectObject: Star}]", 0,
+        {"a kind past the effect table", Map{{"effectType", 42}, {"effectObject", "Star"}}, 0,
          "entry 0 names effect kind 42, which has no effect class"},
         {"particles on an object without a particle system",
-         "[{effectType: PlayStopParticle, effectObject: Star, boolValue: true}]", 0,
+         Map{{"effectType", "PlayStopParticle"}, {"effectObject", "Star"}, {"boolValue", true}}, 0,
          "Effect_PlayStopParticle: there is no particle system on Fx/Star"},
         {"a sound without a sound manager",
-         "[{effectType: PlayStopSound, audioName: Pop, boolValue: true}]", 0,
+         Map{{"effectType", "PlayStopSound"}, {"audioName", "Pop"}, {"boolValue", true}}, 0,
          "SoundManager Instance is missing. Playing sound: Pop"},
         {"an animation without an animator",
-         "[{effectType: PlayAnimation, effectObject: Star, stringValue: Pour}]", 0,
-         "Effect_PlayAnimation caught exeption: "},
+         Map{{"effectType", "PlayAnimation"}, {"effectObject", "Star"}, {"stringValue", "Pour"}}, 0,
+         "Effect_PlayAnimation caught exeption: ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EffectScene scene(c.entries);
+        EffectScene scene({c.entry});
         scene.star->SetActive(false);
         scene.effects->ExecuteEffect(c.index);
         scene.Step(3);
         EXPECT_TRUE(scene.engine.Logged(c.logged));
-        bool animates = c.entries.find("PlayAnimation") != std::string::npos;
-        EXPECT_EQ(scene.star->activeSelf(), animates) << "only the animation shows its object";
+        EXPECT_EQ(scene.star->activeSelf(), c.animates) << "only the animation shows its object";
         EXPECT_EQ(scene.star->localScale.x, 1);
     }
 }
 
 TEST(EffectFaults, AnObjectNeverActiveSkipsItsEffectsUntilItIsShown) {
+    GameStatics statics;
     TestEngine engine;
     RegisterGameTypes(engine->types);
-    engine.LoadScene("Effects", "version: 1\n"
-                                "objects:\n"
-                                "  - name: Fx\n"
-                                "    active: false\n"
-                                "    components:\n"
-                                "      - type: ItemEffect\n"
-                                "        effects: [{effectType: ScaleOut}]\n");
+    engine.LoadScene(
+        "Effects",
+        build::SceneFile(
+            {build::Object("Fx", {{"active", false}})
+                 .Add(Component("ItemEffect", {{"effects", {Map{{"effectType", "ScaleOut"}}}}}))}));
     GameObject* fx = GameObject::FindInScenes("Fx", true);
     auto* effects = fx->GetComponent<ItemEffect>();
     effects->ExecuteEffect(0);
@@ -307,16 +312,19 @@ TEST(EffectFaults, AnObjectNeverActiveSkipsItsEffectsUntilItIsShown) {
 }
 
 TEST(PlayStopEffects, StartAndStopParticlesAndNamedSounds) {
-    EffectScene scene(
-        "[{effectType: PlayStopParticle, effectObject: Star, boolValue: true},"
-        " {effectType: PlayStopParticle, effectObject: Star, boolValue: false},"
-        " {effectType: PlayStopSound, audioName: Pop, boolValue: true},"
-        " {effectType: PlayStopSound, audioName: Pop, boolValue: false},"
-        " {effectType: PlayStopSound, audioName: Rake, boolValue: true}]",
-        "  - name: Sounds\n"
-        "    components: [{type: SoundManager}]\n"
-        "    children:\n"
-        "      - {name: Pop, components: [{type: AudioSource, playOnAwake: false}]}\n");
+    auto sound = [](const char* name, bool play) {
+        return Map{{"effectType", "PlayStopSound"}, {"audioName", name}, {"boolValue", play}};
+    };
+    auto particle = [](bool play) {
+        return Map{
+            {"effectType", "PlayStopParticle"}, {"effectObject", "Star"}, {"boolValue", play}};
+    };
+    build::Object sounds("Sounds");
+    sounds.Add(Component("SoundManager"))
+        .Add(build::Object("Pop").Add(Component("AudioSource", {{"playOnAwake", false}})));
+    EffectScene scene({particle(true), particle(false), sound("Pop", true), sound("Pop", false),
+                       sound("Rake", true)},
+                      {sounds});
     auto* particles = scene.glow->AddComponent<ParticleSystem>();
     particles->playOnAwake = false;
     particles->Stop();

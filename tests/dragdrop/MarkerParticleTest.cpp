@@ -1,11 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "platform/objects/Object.h"
+#include "support/GameStatics.h"
+#include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using platform::GameObject;
@@ -18,33 +21,24 @@ namespace {
 struct Strip {
     Strip(const std::string& handler, bool withEffect = true, bool withLimits = true) {
         RegisterGameTypes(engine->types);
-        std::string limits = withLimits
-                                 ? "      - {name: ParticleLeftLimit, transform: {position: "
-                                   "[-2, 0]}}\n"
-                                   "      - {name: ParticleRightLimit, transform: {position: "
-                                   "[2, 0]}}\n"
-                                   "      - {name: ParticleBotLimit, transform: {position: "
-                                   "[0, -2]}}\n"
-                                   "      - {name: ParticleTopLimit, transform: {position: "
-                                   "[0, 2]}}\n"
-                                 : "";
-        std::string effect = withEffect ? "                children: [{name: Sparkles}]\n" : "";
-        engine.LoadScene("Strip", "version: 1\n"
-                                  "objects:\n"
-                                  "  - name: Strip\n"
-                                  "    children:\n" +
-                                      limits +
-                                      "      - name: Content\n"
-                                      "        children:\n"
-                                      "          - name: Entry\n"
-                                      "            children:\n"
-                                      "              - name: Marker\n"
-                                      "                components: [{type: " +
-                                      handler + "}]\n" + effect);
+        build::Object strip("Strip");
+        const std::pair<const char*, platform::Vec2> limits[] = {{"ParticleLeftLimit", {-2, 0}},
+                                                                 {"ParticleRightLimit", {2, 0}},
+                                                                 {"ParticleBotLimit", {0, -2}},
+                                                                 {"ParticleTopLimit", {0, 2}}};
+        if (withLimits)
+            for (const auto& [name, at] : limits)
+                strip.Add(build::Object(name, {{"transform", build::Map{{"position", at}}}}));
+        build::Object carrier("Marker");
+        carrier.Add(build::Component(handler));
+        if (withEffect) carrier.Add(build::Object("Sparkles"));
+        strip.Add(build::Object("Content").Add(build::Object("Entry").Add(carrier)));
+        engine.LoadScene("Strip", build::SceneFile({strip}));
         marker = GameObject::FindInScenes("Strip/Content/Entry/Marker");
         effectObject = marker->Find("Sparkles");
     }
 
+    GameStatics statics;
     TestEngine engine;
     GameObject* marker = nullptr;
     GameObject* effectObject = nullptr;

@@ -3,9 +3,11 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
     GlobalVariables::Reset();
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
+    UnblockLevelManager::visited = false;
 }

@@ -4,6 +4,7 @@
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "minigames/unblock/UnblockLevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     SoundManager::musicOn = 0;
     SoundManager::soundOn = 0;
     MenuManager::mainSceneLoadCount = 2;
+    UnblockLevelManager::visited = true;
     ASSERT_EQ(SoundManager::Instance(), sounds.manager);
 
     GameStatics::Reset();
@@ -42,6 +44,7 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_EQ(SoundManager::musicOn, 1);
     EXPECT_EQ(SoundManager::soundOn, 1);
     EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
+    EXPECT_FALSE(UnblockLevelManager::visited);
     SoundRig next;
     platform::Ref<platform::GameObject> nextObject = next.object;
     engine.Step();

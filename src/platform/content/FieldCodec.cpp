@@ -87,6 +87,12 @@ void FieldCodec<Vec2>::Load(const YAML::Node& node, Vec2& value, LoadContext&) {
     value = {n[0], n[1]};
 }
 
+void FieldCodec<Vec2Int>::Load(const YAML::Node& node, Vec2Int& value, LoadContext&) {
+    if (!node.IsSequence() || node.size() != 2) ThrowBadValue(node, "[x, y] of whole numbers");
+    value = {ReadScalar<int>(node[0], "a whole number"),
+             ReadScalar<int>(node[1], "a whole number")};
+}
+
 void FieldCodec<Vec3>::Load(const YAML::Node& node, Vec3& value, LoadContext&) {
     auto n = ReadNumbers(node, 2, 3, "[x, y] or [x, y, z]");
     value = {n[0], n[1], n.size() > 2 ? n[2] : 0.0f};

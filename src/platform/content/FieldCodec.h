@@ -8,6 +8,7 @@
 #include "platform/content/LoadContext.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/math/Vec2Int.h"
 #include "platform/math/Vec3.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
@@ -79,6 +80,12 @@ template <>
 struct FieldCodec<Vec2> {
     static void Load(const YAML::Node& node, Vec2& value, LoadContext& context);
     static void Copy(const Vec2& from, Vec2& to, const CopyContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<Vec2Int> {
+    static void Load(const YAML::Node& node, Vec2Int& value, LoadContext& context);
+    static void Copy(const Vec2Int& from, Vec2Int& to, const CopyContext&) { to = from; }
 };
 
 template <>
@@ -171,6 +178,28 @@ struct FieldCodec<std::vector<V>> {
         to.resize(from.size());
         for (size_t i = 0; i < from.size(); ++i)
             FieldCodec<V>::Copy(from[i], to[i], context);
+    }
+};
+
+// The packed bool vector hands out proxies, not references, so each entry goes through a bool.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void Load(const YAML::Node& node, std::vector<bool>& value, LoadContext& context) {
+        LoadList(
+            node, &value,
+            [](void* list, size_t size) {
+                auto& typed = *static_cast<std::vector<bool>*>(list);
+                typed.assign(size, false);
+            },
+            [](void* list, size_t index, const YAML::Node& element, LoadContext& context) {
+                bool entry = false;
+                FieldCodec<bool>::Load(element, entry, context);
+                (*static_cast<std::vector<bool>*>(list))[index] = entry;
+            },
+            context, "a list");
+    }
+    static void Copy(const std::vector<bool>& from, std::vector<bool>& to, const CopyContext&) {
+        to = from;
     }
 };
 

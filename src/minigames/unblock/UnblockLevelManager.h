@@ -1,0 +1,58 @@
+// The unblock game's flow: a number of boards in a row, each a level drawn at random without
+// repetition and carrying the recipe's task of that board on its main block, each with its own
+// countdown; then the group is played and the game goes back to the cauldron.
+#pragma once
+
+#include "minigames/unblock/UnblockBoard.h"
+#include "minigames/unblock/UnblockLevelData.h"
+
+#include "platform/content/Template.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
+#include "platform/ui/Text.h"
+
+#include <vector>
+
+class MiniGameTasks;
+
+class UnblockLevelManager : public platform::Behaviour {
+public:
+    static constexpr const char* levelsFolder = "MiniGameUnblock/UnblockLevels";
+    // The recipe's ingredient group of this game, and its mini-game kind.
+    static constexpr int unblockGroup = 2;
+
+    int levelsToPlay = 4;
+    // Seconds per board.
+    int timer = 60;
+    platform::Ref<platform::Text> timerText;
+    platform::Ref<MiniGameUnblock::UnblockBoard> board;
+    // Its child 0's child 0 carries the image for the task's picture.
+    platform::Ref<platform::Template> recipeItemTemplate;
+    // On the first visit of a run the boards are drawn from this many levels only, the first
+    // in name order; the levels are named from the fewest moves up. 0 draws from all.
+    int firstVisitLevels = 0;
+    // Whether the game has been visited in this run; tests clear it.
+    static inline bool visited = false;
+
+    std::vector<platform::Ref<MiniGameUnblock::UnblockLevelData>> levels;
+    std::vector<int> levelIndicesPool;
+    int levelIndex = 0;
+    int currentLevel = 0;
+    int timeLeft = 0;
+
+    void OnBoardSolved();
+
+    static void Describe(platform::TypeInfo& type);
+
+protected:
+    void Awake() override;
+
+private:
+    void NextLevel();
+    void AddItemToBoardPiece(int taskIndex);
+    void PlayParticles();
+    void ShowTimeLeft();
+    platform::Routine Countdown();
+    // The chosen recipe's group of this game; null without a recipe.
+    MiniGameTasks* Group() const;
+};
