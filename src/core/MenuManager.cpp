@@ -119,9 +119,12 @@ void MenuManager::AskBefore(const std::string& title, const std::string& questio
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
     ShowPopUpDialog(title, question);
-    platform::GameObject& shown = Child(Path(popUpDialog, dialogPicture));
-    SceneLookup::Required(shown.GetComponent<platform::Image>(), dialogPicture).picture = picture;
-    shown.SetActive(static_cast<bool>(picture));
+    // A dialog drawn without a place for a picture shows its texts alone.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
+        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
+            picture;
+        shown->SetActive(static_cast<bool>(picture));
+    }
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
@@ -206,7 +209,8 @@ void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& text) {
 
 void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText) {
     // A question of its own has no picture until its asker gives one.
-    Child(Path(popUpDialog, dialogPicture)).SetActive(false);
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture)))
+        shown->SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
 }
