@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -43,15 +44,22 @@ void BM_UnblockSolveEveryLevel(benchmark::State& state) {
          Resources::LoadAll<UnblockLevelData>(UnblockLevelManager::levelsFolder))
         layouts.emplace_back(*level, BlockTemplateSize);
     size_t largest = 0;
+    std::vector<double> perLevel;
     for (auto _ : state)
         for (const LevelLayout& layout : layouts) {
+            auto start = std::chrono::steady_clock::now();
             SolverResult result = SolveLevel(layout);
+            perLevel.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
             largest = std::max(largest, result.states);
             benchmark::DoNotOptimize(result);
         }
+    std::nth_element(perLevel.begin(), perLevel.begin() + perLevel.size() / 2, perLevel.end());
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(layouts.size()));
     state.counters["levels"] = static_cast<double>(layouts.size());
     state.counters["largestStates"] = static_cast<double>(largest);
+    state.counters["medianLevelMs"] = perLevel[perLevel.size() / 2];
 }
 BENCHMARK(BM_UnblockSolveEveryLevel)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,7 @@ public:
     std::string secondServicePlacementId = "rewardedVideo";
 
     // Raised once for each video watched to its end; a callback subscribed twice runs twice.
+    // Tests reset it with the game's other statics (GameStatics).
     static inline platform::SceneEventT<> OnVideoRewarded;
 
     // The recorded facade, or the first found among the loaded objects; may be null.

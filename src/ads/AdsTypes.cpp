@@ -1,9 +1,11 @@
 #include "ads/AdsTypes.h"
 
+#include "ads/AdsLab.h"
 #include "ads/AdsManager.h"
 
 #include "platform/content/TypeRegistry.h"
 
 void RegisterAdsTypes(platform::TypeRegistry& types) {
     types.Register<AdsManager>("AdsManager");
+    types.Register<AdsLab>("AdsLab");
 }

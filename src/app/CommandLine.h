@@ -1,6 +1,7 @@
 // The program's options, read from the command line.
 #pragma once
 
+#include "game/GameTypes.h"
 #include "platform/ads/HouseAdMode.h"
 #include "platform/services/LogLevel.h"
 
@@ -13,7 +14,7 @@ struct CommandLine {
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
-    std::string scene = "00_Startup";
+    std::string scene = startScene;
     std::uint64_t seed = 1;
     std::optional<std::string> prefsPath;
     std::string contentDir;

@@ -37,6 +37,6 @@ void SoundSettings::SoundOnOff() {
 }
 
 void SoundSettings::Describe(platform::TypeInfo& type) {
-    type.Field("soundOnOff", &SoundSettings::soundOnOff);
+    type.Field("soundOnOff", &SoundSettings::soundOnOff, platform::OtherObject{});
     type.Operation("SoundOnOff", &SoundSettings::SoundOnOff);
 }

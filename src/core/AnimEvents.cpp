@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* characterRoutine = "CharacterSelectedRoutine";
+constexpr const char* loadingScene = "LoadingScene";
 
 platform::GameObject& Parent(const platform::GameObject& object) {
     if (!object.parent()) throw platform::NullReference("the hook's object has no parent");
@@ -21,7 +22,7 @@ platform::GameObject& Parent(const platform::GameObject& object) {
 } // namespace
 
 void AnimEvents::LoadScene() {
-    platform::SceneManager::LoadScene("LoadingScene");
+    platform::SceneManager::LoadScene(loadingScene);
 }
 
 void AnimEvents::PlaySound(AudioName audioName) {
@@ -70,6 +71,7 @@ platform::Routine AnimEvents::CharacterSelectedRoutine() {
 
 void AnimEvents::Describe(platform::TypeInfo& type) {
     type.Operation("LoadScene", &AnimEvents::LoadScene);
+    type.LoadsScene(loadingScene);
     type.Operation("PlaySound", &AnimEvents::PlaySound);
     type.Operation("StopSound", &AnimEvents::StopSound);
     type.Operation("PlayLogoAnimation", &AnimEvents::PlayLogoAnimation);

@@ -5,6 +5,8 @@
 
 class IntroLoading : public platform::Behaviour {
 public:
+    static void Describe(platform::TypeInfo& type);
+
 protected:
     platform::Routine Start() override;
 };

@@ -3,6 +3,7 @@
 #include "core/GlobalVariables.h"
 #include "core/SceneChange.h"
 
+#include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -10,6 +11,10 @@ namespace {
 constexpr const char* homeScene = "02_HomeScreen";
 
 } // namespace
+
+void LoadingScene::Describe(platform::TypeInfo& type) {
+    type.LoadsScene(homeScene);
+}
 
 platform::Routine LoadingScene::Start() {
     co_await platform::Seconds(1);

@@ -6,6 +6,8 @@
 
 class LoadingScene : public platform::Behaviour {
 public:
+    static void Describe(platform::TypeInfo& type);
+
 protected:
     platform::Routine Start() override;
 };

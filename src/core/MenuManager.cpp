@@ -299,6 +299,9 @@ void MenuManager::Describe(platform::TypeInfo& type) {
     type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
     type.Operation("LoadScene", &MenuManager::LoadScene);
     type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
+    for (auto operation : {"LoadAdequateScene", "LoadScene", "LoadSceneAsync"})
+        type.NamesScene(operation);
+    type.LoadsScene(homeScene);
     type.Operation("ButtonHome", &MenuManager::ButtonHome);
     type.Operation("ShowPopUpMenu", &MenuManager::ShowPopUpMenu);
     type.Operation("ClosePopUpMenu", &MenuManager::ClosePopUpMenu);

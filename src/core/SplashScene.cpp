@@ -8,9 +8,15 @@
 #include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 
+namespace {
+
+constexpr const char* homeScene = "02_HomeScreen";
+
+} // namespace
+
 platform::Routine SplashScene::Start() {
     SceneLookup::At<platform::Animator>("Canvas/Logo/AnimationHolder").Play("LogoArrival");
-    sceneToLoad = "02_HomeScreen";
+    sceneToLoad = homeScene;
     appStartedNumber = GamePrefs::CountStart();
     // In single precision twenty steps of 0.05 reach 1: about a second however fast the load.
     while (myProgress < 1) {
@@ -24,4 +30,5 @@ platform::Routine SplashScene::Start() {
 
 void SplashScene::Describe(platform::TypeInfo& type) {
     type.Lookup("Canvas/Logo/AnimationHolder");
+    type.LoadsScene(homeScene);
 }

@@ -6,3 +6,6 @@ class TypeRegistry;
 }
 
 void RegisterGameTypes(platform::TypeRegistry& types);
+
+// The scene every run starts in unless told otherwise.
+inline constexpr const char* startScene = "00_Startup";

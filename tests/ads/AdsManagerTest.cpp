@@ -1,10 +1,10 @@
 #include "ads/FakeAdServices.h"
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
+#include "support/SceneBuilder.h"
 
 #include "ads/AdsManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
-#include "game/GameTypes.h"
 
 #include "platform/ads/AdServices.h"
 #include "platform/scenes/SceneManager.h"
@@ -22,30 +22,26 @@ namespace {
 constexpr const char* yesPath =
     "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes";
 
+using build::Component;
+using build::Map;
+
 // A popup with the texts the menu manager writes.
-std::string PopUp(const std::string& name) {
-    const std::string text = "components: [{type: Text}]";
-    return "          - name: " + name + R"(
-            components: [{type: Animator, controller: Test/PopUp}, {type: Menu}]
-            children:
-              - name: AnimationHolder
-                children:
-                  - name: Body
-                    children:
-                      - {name: HeaderHolder, children: [{name: TextHeader, )" +
-           text + R"(}]}
-                      - {name: ContentHolder, children: [{name: TextBG, children: [{name: TextMessage, )" +
-           text + R"(}]}]}
-                      - {name: ButtonsHolder, children: [{name: ButtonYes, components: [{type: Button}]}]}
-)";
+build::Object PopUp(const std::string& name) {
+    auto texted = [](const char* text) { return build::Object(text).Add(Component("Text")); };
+    build::Object body("Body");
+    body.Add(build::Object("HeaderHolder").Add(texted("TextHeader")))
+        .Add(build::Object("ContentHolder").Add(build::Object("TextBG").Add(texted("TextMessage"))))
+        .Add(build::Object("ButtonsHolder")
+                 .Add(build::Object("ButtonYes").Add(Component("Button"))));
+    return build::Object(name)
+        .Add(Component("Animator", {{"controller", "Test/PopUp"}}))
+        .Add(Component("Menu"))
+        .Add(build::Object("AnimationHolder").Add(body));
 }
 
-class AdsManagerTest : public ::testing::Test {
+class AdsManagerTest : public GameTest {
 protected:
     AdsManagerTest() {
-        GlobalVariables::Reset();
-        AdsManager::Reset();
-        RegisterGameTypes(engine->types);
         auto firstService = std::make_unique<FakeFirstService>(engine->mainThread);
         auto secondService = std::make_unique<FakeSecondService>();
         first = firstService.get();
@@ -59,28 +55,22 @@ asset:
         engine.WriteFile("resources/Test/Transition.yaml", R"(version: 1
 asset: {type: AnimatorController, states: [{name: Clear}, {name: TransitionHide}]})");
     }
-    ~AdsManagerTest() override {
-        AdsManager::Reset();
-        GlobalVariables::Reset();
-    }
-
     // A scene with a menu manager and its popups, and the facade with the given fields.
-    AdsManager& Load(const std::string& fields = "firstServiceAppId: app, interstitialUnitId: "
-                                                 "card, rewardedVideoUnitId: video, "
-                                                 "secondServiceGameId: game") {
-        engine.LoadScene("Ads", R"(version: 1
-objects:
-  - name: Ads
-    components: [{type: AdsManager, )" +
-                                    fields + R"(}]
-  - name: Canvas
-    components: [{type: MenuManager, disabledObjects: [PopUps/PopUpMessage, PopUps/PopUpDialog]}]
-    children:
-      - name: TransitionScreenHolder
-        children: [{name: AnimationHolder, components: [{type: Animator, controller: Test/Transition}]}]
-      - name: PopUps
-        children:
-)" + PopUp("PopUpMessage") + PopUp("PopUpDialog"));
+    AdsManager& Load(const Map& fields = {{"firstServiceAppId", "app"},
+                                          {"interstitialUnitId", "card"},
+                                          {"rewardedVideoUnitId", "video"},
+                                          {"secondServiceGameId", "game"}}) {
+        build::Object canvas("Canvas");
+        canvas
+            .Add(Component("MenuManager",
+                           {{"disabledObjects", {"PopUps/PopUpMessage", "PopUps/PopUpDialog"}}}))
+            .Add(build::Object("TransitionScreenHolder")
+                     .Add(build::Object("AnimationHolder")
+                              .Add(Component("Animator", {{"controller", "Test/Transition"}}))))
+            .Add(build::Object("PopUps").Add(PopUp("PopUpMessage")).Add(PopUp("PopUpDialog")));
+        engine.LoadScene(
+            "Ads",
+            build::SceneFile({build::Object("Ads").Add(Component("AdsManager", fields)), canvas}));
         engine.Step();
         return *AdsManager::Instance();
     }
@@ -95,7 +85,6 @@ objects:
         return GameObject::FindInScenes(yesPath, true)->GetComponent<Button>()->onClick;
     }
 
-    TestEngine engine;
     FakeFirstService* first;
     FakeSecondService* second;
 };
@@ -264,17 +253,15 @@ TEST_F(AdsManagerTest, TheOfferPutsTheFacadeOnTheYesButtonOnceAndLeavesOtherCall
 
 TEST_F(AdsManagerTest, WithoutIdsOrServicesReadyEveryCallStillAnswers) {
     AdServices::Get().UseHouseAds(HouseAdMode::Ready);
-    AdsManager& ads = Load("privacyPolicyLink: ''");
+    AdsManager& ads = Load({{"privacyPolicyLink", ""}});
     for (int i = 0; i < 30; ++i)
         Frame();
     ads.ShowInterstitial();
     ads.ShowFirstServiceInterstitial();
     ads.ShowVideoReward();
     ads.IsVideoRewardAvailable();
-    for (int i = 0; i < 30; ++i) {
-        AdServices::Get().house()->FlushWorker();
+    for (int i = 0; i < 30; ++i)
         Frame();
-    }
     EXPECT_TRUE(engine.Logged("Video reward is not available!"));
     EXPECT_TRUE(engine.Logged("HandleRewardBasedVideoFailedToLoad event received with message: "));
     EXPECT_FALSE(engine.Logged("REWARDED"));

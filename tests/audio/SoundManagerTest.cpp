@@ -3,6 +3,8 @@
 
 #include "audio/SoundManager.h"
 
+#include "platform/audio/AudioListener.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -93,6 +95,22 @@ TEST_F(Sounds, AMissingSoundOnlyWritesTheMissingAudioLine) {
     }
     rig->manager->Play_SoundFX(AudioName::Pop);
     EXPECT_TRUE(rig->Playing("Pop"));
+}
+
+TEST_F(Sounds, MutingHoldsEverySoundUntilUnmuted) {
+    rig->manager->Play_Music(AudioName::GameplayMusic);
+    engine.Step(15);
+    rig->manager->MuteAllSounds();
+    rig->manager->Play_SoundFX(AudioName::Pop);
+    engine.Step(15);
+    EXPECT_TRUE(AudioListener::pause());
+    EXPECT_NEAR(rig->Source("GameplayMusic").time(), 0.25, 0.02);
+    EXPECT_EQ(rig->Source("Pop").time(), 0) << "a sound started while muted is held too";
+    rig->manager->UnmuteAllSounds();
+    engine.Step(15);
+    EXPECT_FALSE(AudioListener::pause());
+    EXPECT_NEAR(rig->Source("GameplayMusic").time(), 0.5, 0.02);
+    EXPECT_NEAR(rig->Source("Pop").time(), 0.25, 0.02);
 }
 
 TEST(SoundManagerStart, TakesTheStoredSwitchesOnlyWhenSoundOnExists) {

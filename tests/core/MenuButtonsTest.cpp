@@ -1,6 +1,5 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
-#include "core/GlobalVariables.h"
 #include "core/MenuButtonsController.h"
 #include "core/MenuManager.h"
 #include "core/ScrollNavButtons.h"
@@ -19,17 +18,13 @@ using namespace platform;
 namespace {
 
 // The in-game menu as a placeholder screen has it.
-class InGameMenu : public ::testing::Test {
+class InGameMenu : public GameTest {
 protected:
-    InGameMenu() : engine(MOONBREW_CONTENT_DIR) {
-        GlobalVariables::Reset();
-        RegisterGameTypes(engine->types);
+    InGameMenu() : GameTest(MOONBREW_CONTENT_DIR) {
         EXPECT_TRUE(engine->scenes.LoadNow("03_CharacterSelection"));
         // Until the transition screen has uncovered the scene.
         engine.Step(90);
     }
-    ~InGameMenu() override { GlobalVariables::Reset(); }
-
     GameObject& Object(const std::string& path) { return *GameObject::FindInScenes(path, true); }
     MenuButtonsController& Menu() {
         return *Object("Canvas/MenuButtons").GetComponent<MenuButtonsController>();
@@ -55,7 +50,6 @@ protected:
 
     // The open button's centre: 160 units square, 40 in from the top-right corner.
     static constexpr Vec2 openButton{1920 - 120, 1080 - 120};
-    TestEngine engine;
 };
 
 TEST_F(InGameMenu, TheOpenButtonFoldsAndUnfoldsAndTheOthersGoHomeOrRate) {

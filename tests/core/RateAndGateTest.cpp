@@ -1,12 +1,11 @@
 // The rate popup and the grown-ups' gate, on the real home screen and an in-game menu.
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
 #include "ads/AdsManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/ParentGate.h"
 #include "core/Rate.h"
-#include "game/GameTypes.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/services/Random.h"
@@ -24,17 +23,9 @@ namespace {
 constexpr const char* rateButton = "Canvas/MainMenu/AnimationHolder/ButtonsHolder/RateButton";
 constexpr const char* popUpRate = "Canvas/PopUps/PopUpRate";
 
-class RateAndGate : public ::testing::Test {
+class RateAndGate : public GameTest {
 protected:
-    RateAndGate() : engine(MOONBREW_CONTENT_DIR) {
-        GlobalVariables::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-        RegisterGameTypes(engine->types);
-    }
-    ~RateAndGate() override {
-        GlobalVariables::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-    }
+    RateAndGate() : GameTest(MOONBREW_CONTENT_DIR) {}
 
     void Load(const std::string& scene) {
         ASSERT_TRUE(engine->scenes.LoadNow(scene));
@@ -61,8 +52,6 @@ protected:
             Gate().Press(digit);
     }
     const std::vector<std::string>& Opened() { return engine->application.openedLinks; }
-
-    TestEngine engine;
 };
 
 TEST_F(RateAndGate, ThreeStarsLightOneToThreeOpenTheStorePageBehindTheGateAndCloseTheRating) {
@@ -183,7 +172,6 @@ TEST_F(RateAndGate, ThePrivacyPolicyLinkOfTheAdsFacadeOpensBehindTheGate) {
     EXPECT_TRUE(Opened().empty());
     PassGate();
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://moonbrew.org/privacy"});
-    AdsManager::Reset();
 }
 
 TEST_F(RateAndGate, ALinkThatIsNotHttpIsRefusedWithoutAGateAndWithoutOneNothingOpens) {

@@ -1,5 +1,6 @@
 #include "support/GameStatics.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -10,4 +11,5 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
     UnblockLevelManager::visited = false;
+    AdsManager::Reset();
 }

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "ads/AdsManager.h"
 #include "audio/SoundRig.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -29,6 +30,8 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     SoundManager::soundOn = 0;
     MenuManager::mainSceneLoadCount = 2;
     UnblockLevelManager::visited = true;
+    int rewards = 0;
+    AdsManager::OnVideoRewarded.AddListener([&] { ++rewards; });
     ASSERT_EQ(SoundManager::Instance(), sounds.manager);
 
     GameStatics::Reset();
@@ -45,6 +48,8 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_EQ(SoundManager::soundOn, 1);
     EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
     EXPECT_FALSE(UnblockLevelManager::visited);
+    AdsManager::OnVideoRewarded.Invoke();
+    EXPECT_EQ(rewards, 0) << "a reward listener of one test does not hear the next one's videos";
     SoundRig next;
     platform::Ref<platform::GameObject> nextObject = next.object;
     engine.Step();

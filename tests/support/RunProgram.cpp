@@ -1,13 +1,40 @@
 #include "support/RunProgram.h"
 
+#include <filesystem>
+#include <random>
+#include <string>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's environment with a data folder of its own, so that a run without --prefs
+// keeps its store there and never in the player's.
+std::vector<std::string> OwnDataHome(const fs::path& dataHome) {
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with("XDG_DATA_HOME=")) variables.emplace_back(*entry);
+    variables.push_back("XDG_DATA_HOME=" + dataHome.string());
+    return variables;
+}
+
+} // namespace
+
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     ProgramRun run;
+    fs::path dataHome =
+        fs::temp_directory_path() / ("moonbrew-data-" + std::to_string(std::random_device{}()));
+    std::vector<std::string> variables = OwnDataHome(dataHome);
+    std::vector<char*> envp;
+    for (auto& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return run;
     posix_spawn_file_actions_t actions;
@@ -20,7 +47,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t child;
-    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned == 0) {
@@ -32,5 +59,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     close(pipeEnds[0]);
+    std::error_code ignored;
+    fs::remove_all(dataHome, ignored);
     return run;
 }

@@ -1,4 +1,5 @@
-// Runs a program of ours to its end and keeps what it printed.
+// Runs a program of ours to its end, with a data folder of its own that goes with it, and keeps
+// what it printed.
 #pragma once
 
 #include <string>

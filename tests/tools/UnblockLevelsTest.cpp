@@ -187,7 +187,8 @@ TEST(UnblockLevels, TheToolListsMovesAndFailsOnABrokenLevel) {
                               "  takenPositions: [false, false, false, false]\n"
                               "  blocksOnBoard: [{templateName: MainBlock, onBoardPosition: ";
     write("resources/MiniGameUnblock/UnblockLevels/Good.yaml", level + "[0, 0]}]\n");
-    ProgramRun good = RunProgram(MOONBREW_UNBLOCK_LEVELS, {"--content", content.string()});
+    ProgramRun good =
+        RunProgram(MOONBREW_UNBLOCK_LEVELS, {"--content", content.string(), "--moves"});
     write("resources/MiniGameUnblock/UnblockLevels/Solved.yaml", level + "[200, 0]}]\n");
     ProgramRun bad = RunProgram(MOONBREW_UNBLOCK_LEVELS, {"--content", content.string()});
     fs::remove_all(content);
@@ -195,6 +196,7 @@ TEST(UnblockLevels, TheToolListsMovesAndFailsOnABrokenLevel) {
     EXPECT_EQ(good.status, 0) << good.output;
     EXPECT_NE(good.output.find("MiniGameUnblock/UnblockLevels/Good"), std::string::npos);
     EXPECT_NE(good.output.find("1 levels, 0 faults"), std::string::npos) << good.output;
+    EXPECT_NE(good.output.find("  block 0 to (2, 0)"), std::string::npos) << good.output;
     EXPECT_EQ(bad.status, 1) << bad.output;
     EXPECT_NE(bad.output.find("MiniGameUnblock/UnblockLevels/Solved: it is solved before any drag"),
               std::string::npos)

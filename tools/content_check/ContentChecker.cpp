@@ -12,13 +12,17 @@
 #include <iterator>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
 
-ContentChecker::ContentChecker(platform::Engine& engine) : engine(engine) {
+ContentChecker::ContentChecker(platform::Engine& engine, std::string startScene)
+    : engine(engine), startScene(std::move(startScene)) {
     engine.log.SetSink([this](platform::LogLevel level, std::string_view text) {
         if (level == platform::LogLevel::Error) logged.emplace_back(text);
+        // Warnings are for what content may mean; they are listed and not counted as faults.
+        if (level == platform::LogLevel::Warning) warned.emplace_back(text);
     });
 }
 
@@ -31,9 +35,28 @@ void ContentChecker::TakeLogged(const std::string& reported, std::vector<std::st
 std::vector<std::string> ContentChecker::CheckAll() {
     std::vector<std::string> faults;
     CheckScenes(faults);
+    CheckNamedScenes(faults);
     CheckResources(faults);
     CheckRecipeNames(faults);
     return faults;
+}
+
+void ContentChecker::CheckNamedScenes(std::vector<std::string>& faults) {
+    std::string folder =
+        engine.content.DisplayName((fs::path(engine.content.Directory()) / "scenes").string());
+    auto missing = [&](const std::string& scene) {
+        std::string file = engine.content.SceneFile(scene);
+        return file.empty() || !fs::is_regular_file(file);
+    };
+    if (missing(startScene))
+        faults.push_back(folder + ": no scene '" + startScene + "', which the game starts in");
+    std::map<std::string, std::string> loadedBy;
+    for (auto& [name, type] : engine.types.All())
+        for (auto& scene : type->scenes)
+            loadedBy[scene] += (loadedBy[scene].empty() ? "" : ", ") + name;
+    for (auto& [scene, types] : loadedBy)
+        if (missing(scene))
+            faults.push_back(folder + ": no scene '" + scene + "', loaded by name by " + types);
 }
 
 void ContentChecker::CheckScenes(std::vector<std::string>& faults) {
@@ -99,6 +122,11 @@ void ContentChecker::CheckLookups(const platform::Scene& scene, const std::strin
                     if (!root || !root->Find(rest))
                         faults.push_back(file + ": " + type->name + " on " + object.path() +
                                          " looks up '" + path + "', which the scene lacks");
+                    else if (std::string shared = platform::LoadContext::SharedName(*root, rest);
+                             !shared.empty())
+                        faults.push_back(file + ": " + type->name + " on " + object.path() +
+                                         " looks up '" + path + "', which passes '" + shared +
+                                         "', a name that siblings share: it finds the first");
                 }
             }
             for (auto& child : object.children())

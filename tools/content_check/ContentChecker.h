@@ -11,14 +11,18 @@ class Scene;
 
 class ContentChecker {
 public:
-    // Takes over the engine's log: errors logged while loading are faults too.
-    explicit ContentChecker(platform::Engine& engine);
+    // Takes over the engine's log: errors logged while loading are faults too. The game starts
+    // in the start scene, which must exist like every scene its types load by name.
+    ContentChecker(platform::Engine& engine, std::string startScene);
     // Each fault names the file and, where there is one, the line.
     std::vector<std::string> CheckAll();
     int FilesChecked() const { return files; }
+    // What was logged as a warning while checking.
+    const std::vector<std::string>& warnings() const { return warned; }
 
 private:
     void CheckScenes(std::vector<std::string>& faults);
+    void CheckNamedScenes(std::vector<std::string>& faults);
     void CheckResources(std::vector<std::string>& faults);
     // Creature and monster names as the collection record needs them.
     void CheckRecipeNames(std::vector<std::string>& faults);
@@ -30,6 +34,8 @@ private:
     void TakeLogged(const std::string& reported, std::vector<std::string>& faults);
 
     platform::Engine& engine;
+    std::string startScene;
     int files = 0;
     std::vector<std::string> logged;
+    std::vector<std::string> warned;
 };

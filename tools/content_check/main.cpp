@@ -20,10 +20,13 @@ int main(int argc, char** argv) {
     }
     platform::Engine engine(options);
     RegisterGameTypes(engine.types);
-    ContentChecker checker(engine);
+    ContentChecker checker(engine, startScene);
     auto faults = checker.CheckAll();
     for (auto& fault : faults)
         std::printf("%s\n", fault.c_str());
-    std::printf("%d files checked, %zu faults\n", checker.FilesChecked(), faults.size());
+    for (auto& warning : checker.warnings())
+        std::printf("warning: %s\n", warning.c_str());
+    std::printf("%d files checked, %zu faults, %zu warnings\n", checker.FilesChecked(),
+                faults.size(), checker.warnings().size());
     return faults.empty() ? 0 : 1;
 }

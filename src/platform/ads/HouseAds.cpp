@@ -32,6 +32,9 @@ void HouseAds::Tick() {
     });
     for (auto& entry : due)
         worker.Run(entry.owner, std::move(entry.job));
+    // Their reports come from the services' thread, yet in step with the frames, so that a run
+    // with the same inputs plays the same.
+    worker.Flush();
 }
 
 void HouseAds::Play(const void* owner, const std::string& templatePath,

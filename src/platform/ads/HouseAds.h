@@ -41,15 +41,13 @@ public:
     bool playing() const;
     // Drops everything the owner still waits for, its ad on screen too.
     void Forget(const void* owner);
-    // Main thread, each frame.
+    // Main thread, each frame: hands what is due to the services' thread and waits for it, so
+    // that its reports are in the queue before the frame hands them over.
     void Tick();
 
     // When the next interstitial may load at the earliest.
     double interstitialAllowedFrom() const { return nextInterstitial; }
     void InterstitialClosed() { nextInterstitial = now() + quietBetween; }
-
-    // Waits until the services' thread has run what it was given, for tests.
-    void FlushWorker() { worker.Flush(); }
 
 private:
     struct Timed {

@@ -2,6 +2,8 @@
 
 #include "platform/content/TypeInfo.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void AnimatorParameter::Describe(TypeInfo& type) {
@@ -27,6 +29,13 @@ void AnimatorTransition::Describe(TypeInfo& type) {
     type.Field("to", &AnimatorTransition::to);
     type.Field("conditions", &AnimatorTransition::conditions);
     type.Field("exitTime", &AnimatorTransition::exitTime);
+}
+
+std::optional<DataAsset::Fault> AnimatorController::Check() const {
+    if (defaultState.empty() ||
+        std::ranges::any_of(states, [&](const AnimatorState& s) { return s.name == defaultState; }))
+        return std::nullopt;
+    return Fault{"defaultState", "the default state '" + defaultState + "' is none of the states"};
 }
 
 void AnimatorController::Describe(TypeInfo& type) {

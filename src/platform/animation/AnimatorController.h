@@ -92,6 +92,8 @@ public:
     std::string defaultState;
     std::vector<AnimatorTransition> transitions;
 
+    std::optional<Fault> Check() const override;
+
     static void Describe(TypeInfo& type);
 };
 

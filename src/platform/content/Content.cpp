@@ -6,6 +6,8 @@
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
 
+#include <yaml-cpp/depthguard.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -149,6 +151,11 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
         std::lock_guard lock(parsedLock);
         parsed[file] = {time, size, document};
         return document;
+    } catch (const YAML::DeepRecursion& failure) {
+        // The parser's own message for this is only "bad file".
+        error = Located(shown, failure.mark.line + 1,
+                        "nested more than " + std::to_string(failure.depth()) +
+                            " levels deep, more than content may be");
     } catch (const YAML::Exception& failure) {
         error = Located(shown, failure.mark.line + 1, failure.msg);
     }
@@ -236,6 +243,10 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         std::unique_ptr<Asset> owned(asset);
         type->LoadFields(type->fromObject(asset), body, context);
         context.ResolveDeferred();
+        if (std::optional<DataAsset::Fault> fault = asset->Check()) {
+            const YAML::Node& where = body[fault->field] ? body[fault->field] : body;
+            Log::Error(Located(context.file, LoadContext::Line(where), fault->message));
+        }
         return owned;
     });
 }

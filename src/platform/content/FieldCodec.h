@@ -34,6 +34,11 @@ concept DescribedRecord = !std::derived_from<S, Object> && requires(TypeInfo & i
 
 template <class S>
 const TypeDescriptor& RecordDescriptor();
+// A described record's fields, through its descriptor; defined with TypeInfo.
+template <class S>
+void LoadRecord(const YAML::Node& node, S& value, LoadContext& context);
+template <class S>
+void CopyRecord(const S& from, S& to, const CopyContext& context);
 
 template <class V>
 struct FieldCodec;
@@ -105,12 +110,19 @@ requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void Load(const YAML::Node& node, E& value, LoadContext& context) {
         if constexpr (EnumTraits<E>::named) {
-            if (std::optional<std::string> text = ScalarText(node))
-                for (auto& [name, entry] : EnumTraits<E>::names)
+            if (std::optional<std::string> text = ScalarText(node)) {
+                std::string names;
+                for (auto& [name, entry] : EnumTraits<E>::names) {
                     if (*text == name) {
                         value = entry;
                         return;
                     }
+                    names += (names.empty() ? "" : ", ") + std::string(name);
+                }
+                // A number still names a value; a word that is none of the names says which are.
+                if (!text->empty() && !std::isdigit(static_cast<unsigned char>(text->back())))
+                    ThrowBadValue(node, "one of " + names);
+            }
         }
         std::underlying_type_t<E> number{};
         FieldCodec<std::underlying_type_t<E>>::Load(node, number, context);
@@ -203,10 +215,16 @@ struct FieldCodec<std::vector<bool>> {
     }
 };
 
+// Members defined here, not out of line: not every compiler matches an out-of-line member to a
+// constrained partial specialisation.
 template <DescribedRecord S>
 struct FieldCodec<S> {
-    static void Load(const YAML::Node& node, S& value, LoadContext& context);
-    static void Copy(const S& from, S& to, const CopyContext& context);
+    static void Load(const YAML::Node& node, S& value, LoadContext& context) {
+        LoadRecord(node, value, context);
+    }
+    static void Copy(const S& from, S& to, const CopyContext& context) {
+        CopyRecord(from, to, context);
+    }
 };
 
 } // namespace platform

@@ -17,23 +17,64 @@ void LoadContext::ResolveDeferred() {
     deferred.clear();
 }
 
+void LoadContext::CheckNotHolder(const YAML::Node& value, const std::string& field,
+                                 std::function<const GameObject*()> target) {
+    GameObject* self = holder;
+    int line = Line(value);
+    Defer([this, self, line, field, target] {
+        if (self && target() == self)
+            Log::Error(file + ":" + std::to_string(line) + ": " + field +
+                       " points at the object that holds it, where another is meant");
+    });
+}
+
+std::string LoadContext::SharedName(const GameObject& from, std::string_view path) {
+    const GameObject* object = &from;
+    while (object && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const GameObject* next = nullptr;
+        for (auto& child : object->children())
+            if (child->name() == name) {
+                if (next) return std::string(name);
+                next = child.get();
+            }
+        object = next;
+    }
+    return {};
+}
+
 GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, int line) const {
     GameObject* found = nullptr;
+    std::string shared;
     if (path.starts_with('/')) {
         path.remove_prefix(1);
         std::string_view rootName = path.substr(0, path.find('/'));
         std::string_view rest =
             rootName.size() < path.size() ? path.substr(rootName.size() + 1) : std::string_view{};
+        bool matched = false;
         for (GameObject* root : roots)
             if (root->name() == rootName) {
+                if (matched) {
+                    shared = rootName;
+                    break;
+                }
+                matched = true;
                 found = root->Find(rest);
-                break;
+                shared = SharedName(*root, rest);
             }
     } else if (from) {
         GameObject* top = from->root();
         found = path == "." ? top : top->Find(path);
+        if (path != ".") shared = SharedName(*top, path);
     }
     if (!found) throw ContentError(line, "no object at path '" + std::string(path) + "'");
+    // Content may mean the first; more often a copy was renamed by mistake.
+    if (!shared.empty())
+        Log::Warning(file + ":" + std::to_string(line) + ": the path '" + std::string(path) +
+                     "' passes '" + shared +
+                     "', a name that siblings share, and reaches only the first of them");
     return found;
 }
 

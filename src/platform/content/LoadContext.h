@@ -32,6 +32,13 @@ public:
     // from a root of the file when it starts with a slash.
     GameObject* ResolveObject(std::string_view path, GameObject* holder, int line) const;
     Asset* LoadAsset(const std::string& path, int line) const;
+    // Once references resolve, logs an error at the value's line when the field's target is
+    // the object being loaded.
+    void CheckNotHolder(const YAML::Node& value, const std::string& field,
+                        std::function<const GameObject*()> target);
+    // The first name on the path below the object that siblings share, where the path reaches
+    // only the first of them; empty when there is none.
+    static std::string SharedName(const GameObject& from, std::string_view path);
     // For a field: a resource that is missing or cannot be read is logged, with this file and
     // line, and gives null, so one damaged sound or clip does not take the whole file with it.
     // A path that is no plain path below the resources is this file's own fault and throws.

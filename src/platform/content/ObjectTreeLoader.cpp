@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace platform {
 
@@ -95,11 +96,20 @@ void ObjectTreeLoader::LoadRect(GameObject& object, const YAML::Node& node) {
                                                              "size", "pos"};
     auto [anchorMin, anchorMax, pivot, size, pos] = Entries(node, keys, "a rect");
     RectTransform& rect = object.AddRect();
-    LoadIf(anchorMin, rect.anchorMin, context);
-    LoadIf(anchorMax, rect.anchorMax, context);
-    LoadIf(pivot, rect.pivot, context);
-    LoadIf(size, rect.sizeDelta, context);
-    LoadIf(pos, rect.anchoredPosition, context);
+    // Far beyond any screen a value is a slip of the keyboard, and it would overflow the layout.
+    constexpr float largest = 100000;
+    auto load = [&](const YAML::Node& value, Vec2& target) {
+        if (!value) return;
+        FieldCodec<Vec2>::Load(value, target, context);
+        if (std::abs(target.x) > largest || std::abs(target.y) > largest)
+            throw ContentError(LoadContext::Line(value),
+                               "a rect's values must lie within -100000 and 100000");
+    };
+    load(anchorMin, rect.anchorMin);
+    load(anchorMax, rect.anchorMax);
+    load(pivot, rect.pivot);
+    load(size, rect.sizeDelta);
+    load(pos, rect.anchoredPosition);
 }
 
 void ObjectTreeLoader::LoadComponents(GameObject& object, const YAML::Node& list,

@@ -7,6 +7,8 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <filesystem>
+
 namespace platform {
 
 const char* ArgumentKindName(ArgumentKind kind) {
@@ -45,6 +47,13 @@ static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadConte
     case ArgumentKind::String:
         if (!node.IsScalar()) ThrowBadValue(node, "a text");
         call.argument = node.Scalar();
+        // Such a call only fails when it is made; say so as the file loads.
+        if (call.operation->namesScene) {
+            std::string file = Engine::Current().content.SceneFile(node.Scalar());
+            if (file.empty() || !std::filesystem::is_regular_file(file))
+                Log::Error(context.file + ":" + std::to_string(LoadContext::Line(node)) +
+                           ": no scene '" + node.Scalar() + "' in the scenes folder");
+        }
         break;
     case ArgumentKind::Object: {
         if (!node.IsScalar()) ThrowBadValue(node, "an object path");

@@ -34,8 +34,11 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         return fail("bad resource path '" + std::string(path) + "': " + problem);
     if (loading.contains(path))
         return fail("resource '" + std::string(path) + "' refers to itself");
+    // The path itself is safe, so a file that is not below the folder is reached by a link.
+    bool leadsOut = false;
     for (auto& [extension, loader] : loaders) {
         std::string file = content.ResourceFile(std::string(path) + extension);
+        leadsOut |= file.empty();
         if (file.empty() || !fs::is_regular_file(file)) continue;
         std::string key(path);
         loading.insert(key);
@@ -48,6 +51,8 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         cache[key] = std::move(asset);
         return raw;
     }
+    if (leadsOut)
+        return fail("resource '" + std::string(path) + "' leads out of the content folder");
     return fail("no resource '" + std::string(path) + "'");
 }
 

@@ -31,6 +31,8 @@ struct OperationBinding {
     std::function<bool(const Asset&)> acceptsAsset;
     // Returns the routine to start when the operation is one; an empty one otherwise.
     std::function<Routine(void* instance, const Argument& argument)> call;
+    // Its text argument is the name of a scene, which loading checks.
+    bool namesScene = false;
 };
 
 struct TypeDescriptor {
@@ -46,6 +48,8 @@ struct TypeDescriptor {
     std::vector<OperationBinding> operations;
     // Object paths the type looks up below the scene's roots; the content checker checks them.
     std::vector<std::string> lookups;
+    // Scenes the type loads by name; the content checker checks that they exist.
+    std::vector<std::string> scenes;
 
     const FieldBinding* FindField(std::string_view field) const;
     const OperationBinding* FindOperation(std::string_view operation) const;

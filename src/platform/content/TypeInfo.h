@@ -18,6 +18,9 @@ namespace platform {
 template <class R>
 concept OperationResult = std::is_void_v<R> || std::is_same_v<R, Routine>;
 
+// Marks a reference field that must point at some other object than the one holding it.
+struct OtherObject {};
+
 class TypeInfo {
 public:
     // Turns a pointer to the described type into a pointer to one class of its parent chain.
@@ -42,6 +45,25 @@ public:
                  FieldCodec<M>::Copy(static_cast<const C*>(cast(const_cast<void*>(from)))->*member,
                                      static_cast<C*>(cast(to))->*member, context);
              }});
+    }
+
+    // Loading reports such a field pointing at the object holding it: the type would switch or
+    // move itself where it means another.
+    template <class T, class C>
+    void Field(std::string name, Ref<T> C::*member, OtherObject) {
+        Field(name, member);
+        Cast cast = CastTo(typeid(C), name);
+        descriptor.fields.back().load =
+            [member, cast, name](void* instance, const YAML::Node& value, LoadContext& context) {
+                Ref<T>& field = static_cast<C*>(cast(instance))->*member;
+                FieldCodec<Ref<T>>::Load(value, field, context);
+                context.CheckNotHolder(value, name, [&field]() -> const GameObject* {
+                    if constexpr (std::derived_from<T, GameObject>)
+                        return field.Get();
+                    else
+                        return field ? field->gameObject() : nullptr;
+                });
+            };
     }
 
     // An operation of no argument or one; one that returns a routine is started on the
@@ -88,6 +110,13 @@ public:
 
     // An object path below the scene's roots that the type looks up at run time.
     void Lookup(std::string path) { descriptor.lookups.push_back(std::move(path)); }
+    // A scene the type loads by name at run time.
+    void LoadsScene(std::string name) { descriptor.scenes.push_back(std::move(name)); }
+    // The text argument of that operation, declared before, names a scene.
+    void NamesScene(std::string_view operation) {
+        for (auto& binding : descriptor.operations)
+            if (binding.name == operation) binding.namesScene = true;
+    }
 
 private:
     // A member of a class off the chain is a mistake in the Describe that names it.
@@ -153,13 +182,13 @@ const TypeDescriptor& RecordDescriptor() {
     return descriptor;
 }
 
-template <DescribedRecord S>
-void FieldCodec<S>::Load(const YAML::Node& node, S& value, LoadContext& context) {
+template <class S>
+void LoadRecord(const YAML::Node& node, S& value, LoadContext& context) {
     RecordDescriptor<S>().LoadFields(&value, node, context, {});
 }
 
-template <DescribedRecord S>
-void FieldCodec<S>::Copy(const S& from, S& to, const CopyContext& context) {
+template <class S>
+void CopyRecord(const S& from, S& to, const CopyContext& context) {
     RecordDescriptor<S>().CopyFields(&from, &to, context);
 }
 

@@ -27,12 +27,10 @@ protected:
     FirstAdService& first() { return AdServices::Get().first(); }
     SecondAdService& second() { return AdServices::Get().second(); }
 
-    // Steps that many seconds of game time, letting the services' thread catch up each frame.
+    // Steps that many seconds of game time.
     void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
+        for (double t = 0; t < seconds; t += 0.1)
             engine.Step(1, 0.1);
-            AdServices::Get().house()->FlushWorker();
-        }
         engine.Step(1, 0.01);
     }
     // Records the event's name, and whether it came on this (the main) thread.

@@ -463,8 +463,8 @@ transitions:
         "in Animator on Stage/Hero: no object at 'Cape'",
         "in Animator on Stage/Hero: no Graphic on 'Plain' for a colour curve",
         "in Animator on Stage/Hero: no Image on 'Plain' for a picture curve",
-        "Animation event failed in Animator on Stage/Hero: no behaviour here has an operation "
-        "'Dance'",
+        ("Animation event failed in Animator on Stage/Hero: no behaviour here has an operation "
+         "'Dance'"),
         "on Stage/Hero: TakeInt needs a whole number, but the event gives 'seven'",
         "on Stage/Hero: Poke takes no argument, but the event gives '3'",
         "on Stage/Hero: TakeFlag takes an argument of kind bool, which events cannot give",

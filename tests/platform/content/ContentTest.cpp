@@ -249,6 +249,8 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
          "Bad.yaml:6: Probe.TakeInt needs an argument of kind int"},
         {"wrong value type", head + "      - type: Probe\n        number: lots\n",
          "Bad.yaml:6: expected a whole number in range, found 'lots'"},
+        {"unknown name of a value", head + "      - type: Probe\n        mood: Sulky\n",
+         "Bad.yaml:6: expected one of Calm, Happy, Grumpy, found 'Sulky'"},
         {"huge int", head + "      - type: Probe\n        number: 99999999999999\n",
          "Bad.yaml:6: expected a whole number in range"},
         {"huge float", head + "      - type: Probe\n        speed: 1e999\n",
@@ -263,6 +265,9 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
          "bad resource path '/etc/passwd'"},
         {"wrong asset type", head + "      - type: Probe\n        recipe: Templates/Lamp\n",
          "Bad.yaml:6: 'Templates/Lamp' is not the asset type this field holds"},
+        {"rect far off any screen",
+         "version: 1\nobjects:\n  - name: A\n    rect: {size: [1e38, 10]}\n",
+         "Bad.yaml:4: a rect's values must lie within -100000 and 100000"},
         {"no version", "objects: []\n", "Bad.yaml:1: no format version"},
         {"future version", "version: 7\nobjects: []\n",
          "Bad.yaml:1: format version 7 is not supported"},
@@ -296,7 +301,7 @@ TEST_F(ContentLoading, HostileFilesAreRefused) {
         const char* scene;
         const char* fault;
     } cases[] = {
-        {"Deep", "content/scenes/Deep.yaml:"},
+        {"Deep", "content/scenes/Deep.yaml:3: nested more than"},
         {"Nested", "objects nested deeper than 200"},
         {"Missing", "content/scenes/Missing.yaml: no such file"},
         {"../../etc/passwd", "bad scene name"},

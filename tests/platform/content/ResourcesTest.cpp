@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
 using namespace platform;
 
 namespace {
@@ -34,6 +39,19 @@ TEST_F(ResourceLoading, AllOfAFolderInNameOrder) {
     EXPECT_TRUE(Resources::LoadAll<Template>("Recipes").empty()) << "only assets of the type asked";
     EXPECT_TRUE(Resources::LoadAll<Recipe>("Nowhere").empty());
     EXPECT_TRUE(Resources::LoadAll<Recipe>("../..").empty());
+}
+
+TEST_F(ResourceLoading, AFileLinkedFromOutsideTheContentFolderIsRefusedAsSuch) {
+    namespace fs = std::filesystem;
+    fs::path outside = fs::temp_directory_path() /
+                       ("moonbrew-outside-" + std::to_string(std::random_device{}()) + ".yaml");
+    std::ofstream(outside) << "version: 1\nasset: {type: Recipe, count: 9}\n";
+    fs::create_symlink(outside,
+                       fs::path(engine->content.Directory()) / "resources/Recipes/Secret.yaml");
+    std::string error;
+    EXPECT_EQ(engine->resources.LoadAsset("Recipes/Secret", &error), nullptr);
+    EXPECT_EQ(error, "resource 'Recipes/Secret' leads out of the content folder");
+    fs::remove(outside);
 }
 
 TEST_F(ResourceLoading, OnePathIsOneObjectAndCopiesAreApart) {

@@ -128,7 +128,8 @@ TEST(Screenshot, CommandLineWritesThePictureAtExit) {
         fs::remove(file);
         std::string command = std::string(MOONBREW_BINARY) + " --headless --scene Sheet --frames " +
                               c.frames + " --content " + content->content.Directory() +
-                              " --screenshot " + file.string() + " 2>" + errors.string();
+                              " --prefs " + scratch("prefs.sqlite3").string() + " --screenshot " +
+                              file.string() + " 2>" + errors.string();
         int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << command;
         EXPECT_EQ(WEXITSTATUS(status), c.status) << command;

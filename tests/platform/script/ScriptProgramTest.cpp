@@ -32,6 +32,27 @@ protected:
     std::string folder;
 };
 
+// The example in the notes on scripts is a script that passes on the game as it is; its
+// screenshot lines are left out, to write no file.
+TEST(ScriptNotes, TheExamplePlaysOnTheGame) {
+    std::ifstream notes(std::string(MOONBREW_TEST_DIR) + "/../docs/scripts.md");
+    std::string line, example;
+    bool started = false;
+    while (std::getline(notes, line)) {
+        bool indented = line.starts_with("    ");
+        if (started && !indented) break;
+        started |= indented;
+        if (indented && !line.starts_with("    screenshot ")) example += line.substr(4) + "\n";
+    }
+    ASSERT_FALSE(example.empty());
+    TestEngine scratch;
+    scratch.WriteFile("example.txt", example);
+    std::string folder = scratch->content.Directory();
+    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--prefs", folder + "/prefs.db",
+                                                  "--script", folder + "/example.txt"});
+    EXPECT_EQ(run.status, 0) << example << run.output;
+}
+
 TEST_F(ScriptProgram, APassingScriptEndsTheGameWithStatusZero) {
     ProgramRun run = Play("# open and close the popup\n"
                           "expect-scene Fixture\n"
