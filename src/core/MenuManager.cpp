@@ -2,6 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
+#include "book/SpellBook.h"
+#include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/ParentGate.h"
@@ -9,7 +11,10 @@
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
+#include "platform/content/ComponentArgument.h"
+#include "platform/content/Resources.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/input/GraphicRaycaster.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
@@ -292,6 +297,37 @@ void MenuManager::ShowInterstitialSoon() {
     });
 }
 
+void MenuManager::SelectPotionRecipe(SpellBook* book) {
+    GlobalVariables::lastCreatureUnlocked.clear();
+    StopTouches();
+    GlobalVariables::ChoosePotionRecipe(*SceneLookup::Required(book, "book").currentRecipe());
+    SceneLookup::Required(book->GetComponentInChildren<platform::Animator>(), "book")
+        .Play("BookClose");
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Correct2);
+    Timer::Schedule(*this, 1, [this] { LoadAdequateScene("06_PotionMaking"); });
+}
+
+void MenuManager::SelectPotionRecipe(const std::string& recipeName) {
+    GlobalVariables::lastCreatureUnlocked.clear();
+    auto* recipe = platform::Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + recipeName);
+    // Nothing to brew: the scene stays as it is, touches included.
+    if (!recipe) {
+        platform::Log::Error("No recipe named '" + recipeName + "' to brew");
+        return;
+    }
+    GlobalVariables::ChoosePotionRecipe(*recipe);
+    platform::Log::Info("SelectedPotionRecipe: " + recipe->name());
+    StopTouches();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Correct2);
+    LoadAdequateScene("06_PotionMaking");
+}
+
+void MenuManager::StopTouches() {
+    for (auto& root : gameObject()->scene()->roots())
+        for (auto* raycaster : root->GetComponentsInChildren<platform::GraphicRaycaster>(true))
+            raycaster->SetEnabled(false);
+}
+
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);
     type.Field("homeQuestionPicture", &MenuManager::homeQuestionPicture);
@@ -323,5 +359,7 @@ void MenuManager::Describe(platform::TypeInfo& type) {
     type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
     type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
     type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+    type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
+                                             &MenuManager::SelectPotionRecipe));
     type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class SpellBook;
+
 class MenuManager : public platform::Behaviour {
 public:
     platform::Ref<Menu> currentMenu;
@@ -56,6 +58,11 @@ public:
     void ActionInterstitialHome();
     void ActionInterstitialNext();
 
+    // Brews the open page's recipe: the cauldron follows a second later, the book closing.
+    void SelectPotionRecipe(SpellBook* book);
+    // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
+    void SelectPotionRecipe(const std::string& recipeName);
+
     static void Describe(platform::TypeInfo& type);
 
 protected:
@@ -71,6 +78,8 @@ private:
     void AskBefore(const std::string& title, const std::string& question,
                    const platform::Ref<platform::Picture>& picture, std::function<void()> yes);
     void BackKey();
+    // No touch reaches the interface until the scene changes.
+    void StopTouches();
     // The interstitial 0.2 s after a button, when there is a facade to show it.
     void ShowInterstitialSoon();
 };
