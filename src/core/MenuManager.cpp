@@ -20,6 +20,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -39,6 +40,7 @@ constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
 constexpr const char* buttonBack = "UIButtonsHolder/ButtonBack";
+constexpr const char* dialogPicture = "/AnimationHolder/Body/ContentHolder/Picture";
 constexpr const char* hidePopUp = "HidePopUp";
 
 // One hide routine per panel, so showing one popup leaves another's closing alone.
@@ -105,7 +107,7 @@ void MenuManager::BackKey() {
         return;
     }
     if (OnHomeScreen())
-        AskBefore("Exit Game", "Are sure you want to exit the game?",
+        AskBefore("Exit Game", "Are sure you want to exit the game?", exitQuestionPicture,
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
@@ -115,12 +117,19 @@ void MenuManager::BackKey() {
 }
 
 void MenuManager::AskBefore(const std::string& title, const std::string& question,
+                            const platform::Ref<platform::Picture>& picture,
                             std::function<void()> yes) {
     platform::SceneEvent& onYes =
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
     ShowPopUpDialog(title, question);
+    // A dialog drawn without a place for a picture shows its texts alone.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
+        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
+            picture;
+        shown->SetActive(static_cast<bool>(picture));
+    }
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
@@ -147,7 +156,8 @@ void MenuManager::LoadSceneAsync(const std::string& levelName) {
 
 void MenuManager::ButtonHome() {
     ButtonClickSound();
-    AskBefore("Home", "Are you sure you want to go back?", [this] { GoToHomeScreen(); });
+    AskBefore("Home", "Are you sure you want to go back?", homeQuestionPicture,
+              [this] { GoToHomeScreen(); });
 }
 
 void MenuManager::GoToHomeScreen() {
@@ -203,6 +213,9 @@ void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& text) {
 }
 
 void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText) {
+    // A question of its own has no picture until its asker gives one.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture)))
+        shown->SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
 }
@@ -317,6 +330,8 @@ void MenuManager::StopTouches() {
 
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Field("homeQuestionPicture", &MenuManager::homeQuestionPicture);
+    type.Field("exitQuestionPicture", &MenuManager::exitQuestionPicture);
     type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
     type.Operation("LoadScene", &MenuManager::LoadScene);
     type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);

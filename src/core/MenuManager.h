@@ -6,6 +6,7 @@
 
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/Picture.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     // Home-screen starts in this run; the first comes from the splash and is not uncovered.
     // Tests reset it with the game's other statics (GameStatics).
     static inline int mainSceneLoadCount = 0;
+    // Shown beside the home and the exit questions, so that a child who cannot read them yet
+    // knows what is asked (a house, a door).
+    platform::Ref<platform::Picture> homeQuestionPicture;
+    platform::Ref<platform::Picture> exitQuestionPicture;
 
     // Covers the scene; the cover animation's last frame goes on to the loading scene.
     void LoadAdequateScene(const std::string& nameOfScene);
@@ -69,9 +74,9 @@ private:
     platform::Routine HidePopUp(platform::Ref<platform::GameObject> menu);
     platform::GameObject& Child(std::string_view path) const;
     void SetText(std::string_view path, const std::string& text) const;
-    // Replaces the yes button's code callbacks with that action and asks.
+    // Replaces the yes button's code callbacks with that action and asks, the picture beside.
     void AskBefore(const std::string& title, const std::string& question,
-                   std::function<void()> yes);
+                   const platform::Ref<platform::Picture>& picture, std::function<void()> yes);
     void BackKey();
     // No touch reaches the interface until the scene changes.
     void StopTouches();
