@@ -7,6 +7,7 @@
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
@@ -16,4 +17,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
+    RegisterTutorialTypes(types);
 }
