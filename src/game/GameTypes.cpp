@@ -5,6 +5,7 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "dressup/DressUpTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
@@ -12,6 +13,7 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterSoundTypes(types);
     RegisterAdsTypes(types);
     RegisterBrewingTypes(types);
+    RegisterDressupTypes(types);
     RegisterDragDropTypes(types);
     RegisterUnblockTypes(types);
 }
