@@ -66,6 +66,9 @@ void BM_HomeFromScene(benchmark::State& state, const char* scene) {
 BENCHMARK_CAPTURE(BM_SceneFromHome, CharacterSelection, "03_CharacterSelection")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, Loading, "LoadingScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFromHome, SpellSelection, "05_SpellSelection")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFromHome, PotionMaking, "06_PotionMaking")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, Unblock, "09_Unblock")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HomeFromScene, CharacterSelection, "03_CharacterSelection")
     ->Unit(benchmark::kMillisecond);

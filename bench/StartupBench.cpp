@@ -15,14 +15,18 @@ extern char** environ;
 
 namespace {
 
-// The window opens on the display SDL finds, an offscreen one when there is none.
-void BM_StartToFirstFrame(benchmark::State& state, bool headless) {
+// The window opens on the display SDL finds, on SDL's offscreen driver when there is none (the
+// game refuses to open a window nowhere unless that is asked for).
+void BM_StartToFirstFrame(benchmark::State& state, bool headless, const char* window) {
+    if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string prefs =
         (std::filesystem::temp_directory_path() / "moonbrew-bench-prefs.sqlite3").string();
     std::string program = MOONBREW_BINARY;
     std::vector<const char*> argv = {program.c_str(), "--frames", "1",          "--log-level",
                                      "off",           "--prefs",  prefs.c_str()};
     if (headless) argv.push_back("--headless");
+    argv.insert(argv.end(), {"--window", window});
     argv.push_back(nullptr);
     long peakKb = 0;
     for (auto _ : state) {
@@ -41,10 +45,13 @@ void BM_StartToFirstFrame(benchmark::State& state, bool headless) {
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
     std::filesystem::remove(prefs);
 }
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless, true)
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless, true, "1280x720")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, window, false)
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, window, false, "1280x720")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_2340x1080, false, "2340x1080")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -12,6 +12,7 @@
 #include "core/MenuButtonsController.h"
 #include "core/MenuManager.h"
 #include "core/ParentGate.h"
+#include "core/PopUpGameFinished.h"
 #include "core/Rate.h"
 #include "core/ScrollNavButtons.h"
 #include "core/SplashScene.h"
@@ -30,6 +31,7 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
     types.Register<AnimEvents>("AnimEvents");
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
+    types.Register<PopUpGameFinished>("PopUpGameFinished");
     types.Register<Rate>("Rate");
     types.Register<ParentGate>("ParentGate");
     types.Register<MenuButtonsController>("MenuButtonsController");

@@ -43,9 +43,12 @@ void GlobalVariables::Reset() {
 
 void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {
     PotionRecipe* brew = platform::Resources::Copy(recipe);
-    if (brew)
+    if (brew) {
+        // Messages about the brew name the recipe it came from.
+        brew->SetResourcePath(recipe.resourcePath());
         for (auto& group : brew->ingredients)
             if (group) group = platform::Resources::Copy(*group);
+    }
     selectedPotionRecipe = brew;
 }
 

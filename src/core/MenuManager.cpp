@@ -2,6 +2,8 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
+#include "book/SpellBook.h"
+#include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/ParentGate.h"
@@ -9,12 +11,16 @@
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
+#include "platform/content/ComponentArgument.h"
+#include "platform/content/Resources.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/input/GraphicRaycaster.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -34,6 +40,7 @@ constexpr const char* buttonNo = "AnimationHolder/Body/ButtonsHolder/ButtonNo";
 constexpr const char* buttonOk = "AnimationHolder/Body/ButtonsHolder/ButtonOk";
 constexpr const char* buttonExit = "AnimationHolder/Body/ButtonExit";
 constexpr const char* buttonBack = "UIButtonsHolder/ButtonBack";
+constexpr const char* dialogPicture = "/AnimationHolder/Body/ContentHolder/Picture";
 constexpr const char* hidePopUp = "HidePopUp";
 
 // One hide routine per panel, so showing one popup leaves another's closing alone.
@@ -100,7 +107,7 @@ void MenuManager::BackKey() {
         return;
     }
     if (OnHomeScreen())
-        AskBefore("Exit Game", "Are sure you want to exit the game?",
+        AskBefore("Exit Game", "Are sure you want to exit the game?", exitQuestionPicture,
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
@@ -110,12 +117,19 @@ void MenuManager::BackKey() {
 }
 
 void MenuManager::AskBefore(const std::string& title, const std::string& question,
+                            const platform::Ref<platform::Picture>& picture,
                             std::function<void()> yes) {
     platform::SceneEvent& onYes =
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
     ShowPopUpDialog(title, question);
+    // A dialog drawn without a place for a picture shows its texts alone.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
+        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
+            picture;
+        shown->SetActive(static_cast<bool>(picture));
+    }
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
@@ -142,7 +156,8 @@ void MenuManager::LoadSceneAsync(const std::string& levelName) {
 
 void MenuManager::ButtonHome() {
     ButtonClickSound();
-    AskBefore("Home", "Are you sure you want to go back?", [this] { GoToHomeScreen(); });
+    AskBefore("Home", "Are you sure you want to go back?", homeQuestionPicture,
+              [this] { GoToHomeScreen(); });
 }
 
 void MenuManager::GoToHomeScreen() {
@@ -198,6 +213,9 @@ void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& text) {
 }
 
 void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText) {
+    // A question of its own has no picture until its asker gives one.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture)))
+        shown->SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
 }
@@ -279,8 +297,41 @@ void MenuManager::ShowInterstitialSoon() {
     });
 }
 
+void MenuManager::SelectPotionRecipe(SpellBook* book) {
+    GlobalVariables::lastCreatureUnlocked.clear();
+    StopTouches();
+    GlobalVariables::ChoosePotionRecipe(*SceneLookup::Required(book, "book").currentRecipe());
+    SceneLookup::Required(book->GetComponentInChildren<platform::Animator>(), "book")
+        .Play("BookClose");
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Correct2);
+    Timer::Schedule(*this, 1, [this] { LoadAdequateScene("06_PotionMaking"); });
+}
+
+void MenuManager::SelectPotionRecipe(const std::string& recipeName) {
+    GlobalVariables::lastCreatureUnlocked.clear();
+    auto* recipe = platform::Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + recipeName);
+    // Nothing to brew: the scene stays as it is, touches included.
+    if (!recipe) {
+        platform::Log::Error("No recipe named '" + recipeName + "' to brew");
+        return;
+    }
+    GlobalVariables::ChoosePotionRecipe(*recipe);
+    platform::Log::Info("SelectedPotionRecipe: " + recipe->name());
+    StopTouches();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Correct2);
+    LoadAdequateScene("06_PotionMaking");
+}
+
+void MenuManager::StopTouches() {
+    for (auto& root : gameObject()->scene()->roots())
+        for (auto* raycaster : root->GetComponentsInChildren<platform::GraphicRaycaster>(true))
+            raycaster->SetEnabled(false);
+}
+
 void MenuManager::Describe(platform::TypeInfo& type) {
     type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Field("homeQuestionPicture", &MenuManager::homeQuestionPicture);
+    type.Field("exitQuestionPicture", &MenuManager::exitQuestionPicture);
     type.Operation("LoadAdequateScene", &MenuManager::LoadAdequateScene);
     type.Operation("LoadScene", &MenuManager::LoadScene);
     type.Operation("LoadSceneAsync", &MenuManager::LoadSceneAsync);
@@ -308,5 +359,7 @@ void MenuManager::Describe(platform::TypeInfo& type) {
     type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
     type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
     type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
+    type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
+                                             &MenuManager::SelectPotionRecipe));
     type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
 }

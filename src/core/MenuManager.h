@@ -6,9 +6,12 @@
 
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/Picture.h"
 
 #include <string>
 #include <vector>
+
+class SpellBook;
 
 class MenuManager : public platform::Behaviour {
 public:
@@ -19,6 +22,10 @@ public:
     // Home-screen starts in this run; the first comes from the splash and is not uncovered.
     // Tests reset it with the game's other statics (GameStatics).
     static inline int mainSceneLoadCount = 0;
+    // Shown beside the home and the exit questions, so that a child who cannot read them yet
+    // knows what is asked (a house, a door).
+    platform::Ref<platform::Picture> homeQuestionPicture;
+    platform::Ref<platform::Picture> exitQuestionPicture;
 
     // Covers the scene; the cover animation's last frame goes on to the loading scene.
     void LoadAdequateScene(const std::string& nameOfScene);
@@ -51,6 +58,11 @@ public:
     void ActionInterstitialHome();
     void ActionInterstitialNext();
 
+    // Brews the open page's recipe: the cauldron follows a second later, the book closing.
+    void SelectPotionRecipe(SpellBook* book);
+    // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
+    void SelectPotionRecipe(const std::string& recipeName);
+
     static void Describe(platform::TypeInfo& type);
 
 protected:
@@ -62,10 +74,12 @@ private:
     platform::Routine HidePopUp(platform::Ref<platform::GameObject> menu);
     platform::GameObject& Child(std::string_view path) const;
     void SetText(std::string_view path, const std::string& text) const;
-    // Replaces the yes button's code callbacks with that action and asks.
+    // Replaces the yes button's code callbacks with that action and asks, the picture beside.
     void AskBefore(const std::string& title, const std::string& question,
-                   std::function<void()> yes);
+                   const platform::Ref<platform::Picture>& picture, std::function<void()> yes);
     void BackKey();
+    // No touch reaches the interface until the scene changes.
+    void StopTouches();
     // The interstitial 0.2 s after a button, when there is a facade to show it.
     void ShowInterstitialSoon();
 };

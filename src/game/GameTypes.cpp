@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "audio/SoundTypes.h"
+#include "book/BookTypes.h"
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
@@ -15,5 +16,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBrewingTypes(types);
     RegisterDressupTypes(types);
     RegisterDragDropTypes(types);
+    RegisterBookTypes(types);
     RegisterUnblockTypes(types);
 }

@@ -1,3 +1,4 @@
+#include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 
 #include "core/DressUpEvent.h"
@@ -27,11 +28,12 @@ struct ListenerScene {
         RegisterGameTypes(engine->types);
         engine.WriteFile("resources/Events/LevelDone.yaml",
                          "version: 1\nasset: {type: GameEvent}\n");
-        std::string scene = "version: 1\nobjects:\n";
+        std::vector<build::Object> listeners;
         for (std::string name : {"A", "B", "C", "D"})
-            scene += "  - name: " + name + "\n    active: " + (name == "D" ? "false" : "true") +
-                     "\n    components: [{type: GameEventListener, gameEvent: Events/LevelDone}]\n";
-        engine.LoadScene("Level", scene);
+            listeners.push_back(build::Object(name, {{"active", name != "D"}})
+                                    .Add(build::Component("GameEventListener",
+                                                          {{"gameEvent", "Events/LevelDone"}})));
+        engine.LoadScene("Level", build::SceneFile(listeners));
         channel = Resources::Load<GameEvent>("Events/LevelDone");
         for (std::string name : {"A", "B", "C", "D"})
             Listener(name)->AddListener("Note", [this, name] {

@@ -111,7 +111,7 @@ asset:
         engine.LoadScene("Arrows", R"(version: 1
 objects:
   - name: Canvas
-    components: [{type: Canvas}]
+    components: [{type: Canvas}, {type: CanvasScaler}, {type: GraphicRaycaster}]
     children:
       - name: Picker
         rect: {size: [400, 400]}
@@ -124,7 +124,18 @@ objects:
               - name: List
                 rect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], size: [0, 1200]}
           - name: Arrows
+            rect: {size: [100, 100]}
             components: [{type: ScrollNavButtons, scrollSpeed: 0.5}]
+            children:
+              - name: Up
+                rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+                components:
+                  - type: RaycastTarget
+                  - type: PressEvents
+                    onDown: [{target: /Canvas/Picker/Arrows, call: ScrollNavButtons.ScrollUp}]
+                    onUp: [{target: /Canvas/Picker/Arrows, call: ScrollNavButtons.StopScrolling}]
+  - name: EventSystem
+    components: [{type: EventSystem}]
 )");
         engine.Step();
         arrows = GameObject::FindInScenes("Canvas/Picker/Arrows")->GetComponent<ScrollNavButtons>();
@@ -161,6 +172,16 @@ TEST_F(ScrollArrows, HoldingScrollsAtItsSpeedEveryFrameAndASecondPressDoesNotDou
     arrows->StopScrolling();
     arrows->StopScrolling();
     EXPECT_FLOAT_EQ(gainOver(10), 0) << "stopping again, with nothing running, does nothing";
+}
+
+TEST_F(ScrollArrows, AnArrowScrollsWhileThePointerHoldsIt) {
+    engine->input().PointerDown({960, 540});
+    engine.Step(10);
+    float held = position();
+    EXPECT_GT(held, 0.55f);
+    engine->input().PointerUp({200, 200});
+    engine.Step(10);
+    EXPECT_NEAR(position(), held, 0.01f) << "letting go stops, wherever the pointer is";
 }
 
 TEST_F(ScrollArrows, TheToggleSlidesThePanelInAndOut) {

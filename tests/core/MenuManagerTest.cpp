@@ -6,9 +6,11 @@
 #include "core/MenuManager.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,7 @@ build::Object PopUp(const std::string& name, const Objects& buttons = {},
                  .Add(Texted("TextHeader"))
                  .Add(build::Object("HeaderTextBG").Add(Texted("TextHeader"))))
         .Add(build::Object("ContentHolder")
+                 .Add(build::Object("Picture").Add(Component("Image")))
                  .Add(build::Object("TextBG").Add(Texted("TextMessage")).Add(Texted("TextHeader"))))
         .Add(buttonsHolder);
     for (const build::Object& part : body)
@@ -116,6 +119,10 @@ protected:
                               .Add(Calling("ButtonBack", {Map{{"target", "/Canvas"},
                                                               {"call", "MenuManager.ShowMessage"},
                                                               {"arg", "went back"}}}))});
+        for (const char* picture : {"House", "Door"})
+            engine.WriteFile(
+                std::string("resources/Test/") + picture + ".svg",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
         engine.WriteFile(
             "scenes/LoadingScene.yaml",
             build::SceneFile({build::Object("Loading").Add(Component("LoadingScene"))}));
@@ -136,7 +143,9 @@ protected:
             .Add(PopUp("PopUpBattle"));
         build::Object canvas("Canvas");
         canvas
-            .Add(Component("MenuManager", {{"disabledObjects",
+            .Add(Component("MenuManager", {{"homeQuestionPicture", "Test/House"},
+                                           {"exitQuestionPicture", "Test/Door"},
+                                           {"disabledObjects",
                                             {"PopUps/PopUpPlain", "PopUps/PopUpRate",
                                              "PopUps/PopUpMessage", "PopUps/PopUpDialog"}}}))
             .Add(build::Object("TransitionScreenHolder")
@@ -291,6 +300,28 @@ TEST_F(Menus, BackPressesTheBackButtonOfAScreenWithoutAHomeButton) {
     Back();
     EXPECT_EQ(wentBack(), 1);
     EXPECT_FALSE(Shown("PopUpDialog"));
+}
+
+// The home and exit questions show their picture beside the text; a dialog asked for by other
+// code shows none, whatever was shown before.
+TEST_F(Menus, QuestionsShowThePictureThatTellsThem) {
+    const std::string picture =
+        "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/Picture";
+    struct Case {
+        const char* scene;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"02_HomeScreen", "Test/Door"}, Case{"04_DressUp", "Test/House"}}) {
+        SCOPED_TRACE(c.scene);
+        Load(c.scene);
+        Back();
+        ASSERT_TRUE(Shown("PopUpDialog"));
+        ASSERT_TRUE(Object(picture).activeSelf());
+        EXPECT_EQ(Object(picture).GetComponent<Image>()->picture.Get(),
+                  Resources::Load<Picture>(c.shown));
+        Manager().ShowPopUpDialog("Watch Video", "Do you want to watch a video?");
+        EXPECT_FALSE(Object(picture).activeSelf());
+    }
 }
 
 TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) {

@@ -1,0 +1,304 @@
+#include "brewing/PotionMakingManager.h"
+
+#include "audio/SoundManager.h"
+#include "brewing/CollectionRecord.h"
+#include "brewing/ItemType.h"
+#include "brewing/PotionRecipe.h"
+#include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
+#include "core/PopUpGameFinished.h"
+#include "core/SceneLookup.h"
+#include "core/Timer.h"
+#include "dragdrop/ItemDrag.h"
+#include "dragdrop/TargetConditionBase.h"
+
+#include "platform/content/Instantiate.h"
+#include "platform/content/Resources.h"
+#include "platform/content/TypeInfo.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* popUpPath = "Canvas/PopUps/PopUpGameFinished";
+constexpr const char* creatureTitle = "Congratulations!";
+constexpr const char* monsterTitle = "Oops!";
+constexpr float buttonDelay = 0.7f;
+
+// Animators below an object count even while it is hidden: the cauldron's pour slots are.
+Animator& FirstAnimator(const GameObject& object) {
+    return SceneLookup::Required(object.GetComponentInChildren<Animator>(true), object.path());
+}
+
+MenuManager& Menus() {
+    return SceneLookup::At<MenuManager>("Canvas");
+}
+
+PopUpGameFinished& PopUp() {
+    return SceneLookup::At<PopUpGameFinished>(popUpPath);
+}
+
+void Reset(GameObject& object) {
+    object.localPosition = {0, 0, 0};
+    object.localScale = {1, 1, 1};
+}
+
+} // namespace
+
+void PotionMakingManager::Awake() {
+    if (!GlobalVariables::lastCreatureUnlocked.empty()) {
+        ShowLastResult();
+        return;
+    }
+    CheckGroups();
+    MarkPlayedGames();
+    CreateCharacter();
+    OnActionDone.RemoveAllListeners();
+    OnActionDone.AddListener(*this, [this](int action) { PhaseOneActions(action); });
+    OnLevelDone.RemoveAllListeners();
+    OnLevelDone.AddListener(*this, [this] { LevelDone(); });
+    StartRoutine("Initialize", Initialize());
+}
+
+void PotionMakingManager::CheckGroups() const {
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    int games =
+        SceneLookup::Required(miniGamesButtonsHolder.Get(), "miniGamesButtonsHolder").childCount();
+    if (recipe && static_cast<int>(recipe->ingredients.size()) != games)
+        Log::Error("'" + recipe->resourcePath() + "' has " +
+                   std::to_string(recipe->ingredients.size()) + " ingredient groups for " +
+                   std::to_string(games) + " games");
+}
+
+void PotionMakingManager::MarkPlayedGames() {
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    int last = GlobalVariables::lastMiniGamePlayed;
+    if (!recipe || last < 0) return;
+    GameObject& buttons =
+        SceneLookup::Required(miniGamesButtonsHolder.Get(), "miniGamesButtonsHolder");
+    int groups = static_cast<int>(recipe->ingredients.size());
+    for (int i = 0; i < buttons.childCount() && i < groups; ++i) {
+        if (!recipe->ingredients[i] || !recipe->ingredients[i]->miniGamePlayed) continue;
+        GameObject& button = *buttons.GetChild(i);
+        SceneLookup::On<Button>(button, button.path()).SetInteractable(false);
+        if (i != last) FirstAnimator(button).Play("MiniGameButton_Played");
+    }
+}
+
+void PotionMakingManager::CreateCharacter() {
+    std::string path = "Characters/" + GlobalVariables::selectedCharacter;
+    auto* found = Resources::Load<Template>(path);
+    if (!found) {
+        Log::Error("No character template at '" + path + "'");
+        return;
+    }
+    character = Instantiate(*found, &*characterHolder);
+    Reset(*character);
+    FirstAnimator(*character).Play("CharacterIdle");
+}
+
+Routine PotionMakingManager::Initialize() {
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    if (recipe && GlobalVariables::AllGamesPlayed()) {
+        for (int i = 0; i < static_cast<int>(recipe->ingredients.size()); ++i) {
+            if (i == static_cast<int>(MiniGamesEnum::Gardening)) continue;
+            for (const MiniGameTask& task : recipe->ingredients[i]->miniGameTasks) {
+                if (!task.completed) continue;
+                CreateCollectedItem(task.taskItem.Get(), static_cast<MiniGamesEnum>(i));
+                co_await NextFrame();
+            }
+        }
+        // The herbs stand for the gardening group, whatever its tasks hold.
+        CreateCollectedItem(herbsSprite.Get(), MiniGamesEnum::Gardening);
+        co_await NextFrame();
+    }
+    int last = GlobalVariables::lastMiniGamePlayed;
+    if (last >= 0) {
+        co_await Seconds(buttonDelay);
+        if (GameObject* button = miniGamesButtonsHolder->GetChild(last))
+            FirstAnimator(*button).Play("MiniGameButton_LastPlayed");
+    }
+    if (!GlobalVariables::AllGamesPlayed()) co_return;
+    co_await Seconds(buttonDelay);
+    ButtonsMenu().GetComponentInParent<Animator>()->Play("SwitchToCollectedItems");
+    Phase phase;
+    for (auto& item : collectedItemsHolder->children())
+        phase.itemsInPhase.emplace_back(item.get());
+    levelConfig = {phase};
+}
+
+GameObject& PotionMakingManager::ButtonsMenu() const {
+    GameObject& buttons =
+        SceneLookup::Required(miniGamesButtonsHolder.Get(), "miniGamesButtonsHolder");
+    SceneLookup::Required(buttons.GetComponentInParent<Animator>(), buttons.path());
+    return buttons;
+}
+
+void PotionMakingManager::CreateCollectedItem(Picture* picture, MiniGamesEnum kind) {
+    GameObject& item = *Instantiate(*collectedItemTemplate, &*collectedItemsHolder);
+    Image& image = SceneLookup::Required(item.GetComponentInChildren<Image>(true), item.path());
+    image.picture = picture;
+    image.preserveAspect = true;
+    Reset(item);
+    ItemDrag& drag = SceneLookup::On<ItemDrag>(item, item.path());
+    drag.targets.emplace_back(itemsTarget.Get());
+    drag.topLimitTransform = topLimit.Get();
+    Ref<GameObject> delivered = &item;
+    drag.OnItemDone.AddListener(item, [delivered] {
+        if (delivered) delivered->SetActive(false);
+    });
+    SceneLookup::On<ItemType>(item, item.path()).type = kind;
+    if (collectedItemsHolder->childCount() > 1) item.SetActive(false);
+}
+
+void PotionMakingManager::PhaseOneActions(int compleatedAction) {
+    Log::Info("PhaseOneActions " + std::to_string(compleatedAction));
+    float delay = 0;
+    switch (ItemType::currentItemType) {
+    case MiniGamesEnum::Unblock:
+    case MiniGamesEnum::MemoryGame:
+        PlayBelow("DropItem", "DropItem");
+        delay = 2.6f;
+        break;
+    case MiniGamesEnum::Gardening:
+        PlayBelow("HerbSack", "HerbSackPour");
+        delay = 4;
+        break;
+    case MiniGamesEnum::HiddenObject:
+        PlayBelow("PotionBottle", "PotionBottlePour");
+        delay = 4;
+        break;
+    default:
+        Log::Info("Item type not handeled: " + MiniGameName(ItemType::currentItemType));
+        break;
+    }
+    if (collectedItemsHolder->childCount() == 0) return;
+    Timer::Schedule(*this, delay, [this] {
+        // The delivered item has left the holder by now; the next one is first.
+        if (GameObject* next = collectedItemsHolder->GetChild(0)) next->SetActive(true);
+        SceneLookup::On<TargetConditionBase>(*itemsTarget->gameObject(), "itemsTarget")
+            .TargetReset();
+    });
+}
+
+void PotionMakingManager::PlayBelow(std::string_view child, const std::string& state) {
+    GameObject& target = SceneLookup::Required(itemsTarget.Get(), "itemsTarget").gameObject()[0];
+    FirstAnimator(SceneLookup::Child(target, child)).Play(state);
+}
+
+void PotionMakingManager::SetPotionSprite(int index) {
+    Image& slot = SceneLookup::Below<Image>(*itemsTarget->gameObject(),
+                                            "PotionBottle/AnimationHolder/PotionBottle");
+    if (index < 0 || index >= static_cast<int>(potionSprites.size())) {
+        Log::Warning(name() + " has no potion bottle " + std::to_string(index) +
+                     ": the pour shows none");
+        slot.picture = nullptr;
+        return;
+    }
+    slot.picture = potionSprites[index].Get();
+}
+
+void PotionMakingManager::SaveCreatureForCollection(const std::string& creatureName) {
+    CollectionRecord::SaveCreatureForCollection(creatureName);
+}
+
+void PotionMakingManager::LevelDone() {
+    StopRoutine("CLevelDone");
+    StartRoutine("CLevelDone", CLevelDone());
+}
+
+std::string PotionMakingManager::PlaceResult(const PotionRecipe* recipe, GameObject& holder) {
+    Template* creature = recipe ? recipe->creatureTemplate.Get() : nullptr;
+    if (!creature) {
+        Log::Error("No creature template in '" + (recipe ? recipe->resourcePath() : "") + "'");
+        return {};
+    }
+    GameObject& placed = *Instantiate(*creature, &holder);
+    Reset(placed);
+    placed.SetName(creature->root().name());
+    return placed.name();
+}
+
+Routine PotionMakingManager::CLevelDone() {
+    SceneLookup::InScenes("Canvas/MenuButtonsHolder").SetActive(false);
+    ButtonsMenu().GetComponentInParent<Animator>()->Play("HideBothMenus");
+    PopUpGameFinished& popUp = PopUp();
+    co_await Seconds(4);
+    if (character) FirstAnimator(*character).Play("CharacterShakeWand");
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    bool creature = GlobalVariables::AllTasksCompleted();
+    if (creature && !recipe->creatureTemplate) {
+        Log::Error("'" + recipe->resourcePath() + "' has no creature template: a monster comes");
+        creature = false;
+    }
+    std::string saved;
+    if (creature) {
+        popUp.Initialize(creatureTitle);
+        saved = PlaceResult(recipe, *creaturesHolder);
+        gameplayAnimator->Play("Transformation_Creature");
+    } else {
+        popUp.Initialize(monsterTitle);
+        std::string path = "PotionRecipes/Monsters/Monster_" + std::to_string(Random::Range(0, 4));
+        saved = PlaceResult(Resources::Load<PotionRecipe>(path), *monstersHolder);
+        gameplayAnimator->Play("Transformation_Monster");
+    }
+    if (!saved.empty()) SaveCreatureForCollection(saved);
+    co_await Seconds(3);
+    Menus().ShowPopUpMenu(popUp.gameObject());
+}
+
+void PotionMakingManager::ShowLastResult() {
+    SceneLookup::InScenes("Canvas/MenuButtonsHolder").SetActive(false);
+    SceneLookup::Required(miniGamesButtonsHolder.Get(), "miniGamesButtonsHolder")
+        .parent()
+        ->SetActive(false);
+    PopUpGameFinished& popUp = PopUp();
+    const std::string& last = GlobalVariables::lastCreatureUnlocked;
+    bool creature = last.find("Creature") != std::string::npos;
+    Ref<PopUpGameFinished> shown = &popUp;
+    Timer::Schedule(*this, 0.5f, [shown, creature] {
+        shown->Initialize(creature ? creatureTitle : monsterTitle);
+        Menus().ShowPopUpMenu(shown->gameObject());
+        if (SoundManager* sounds = SoundManager::Instance())
+            sounds->Play_SoundFX(creature ? AudioName::WinScreen : AudioName::LoseScreen);
+    });
+    std::string section;
+    if (creature) {
+        PlaceResult(GlobalVariables::selectedPotionRecipe.Get(), *creaturesHolder);
+        section = "Creatures";
+    } else {
+        std::string monster = last;
+        if (monster.ends_with(CollectionRecord::golden)) monster.pop_back();
+        PlaceResult(Resources::Load<PotionRecipe>("PotionRecipes/Monsters/" + monster),
+                    *monstersHolder);
+        section = "Monsters";
+    }
+    gameplayAnimator->SetEnabled(false);
+    GameObject& stage = *gameplayAnimator->gameObject();
+    SceneLookup::Child(stage, "CharacterHolder").SetActive(false);
+    SceneLookup::Child(stage, section).SetActive(true);
+    SceneLookup::Child(stage, "Cauldron").SetActive(false);
+}
+
+void PotionMakingManager::Describe(platform::TypeInfo& type) {
+    type.Field("gameplayAnimator", &PotionMakingManager::gameplayAnimator);
+    type.Field("characterHolder", &PotionMakingManager::characterHolder);
+    type.Field("creaturesHolder", &PotionMakingManager::creaturesHolder);
+    type.Field("monstersHolder", &PotionMakingManager::monstersHolder);
+    type.Field("miniGamesButtonsHolder", &PotionMakingManager::miniGamesButtonsHolder);
+    type.Field("collectedItemsHolder", &PotionMakingManager::collectedItemsHolder);
+    type.Field("collectedItemTemplate", &PotionMakingManager::collectedItemTemplate);
+    type.Field("itemsTarget", &PotionMakingManager::itemsTarget);
+    type.Field("topLimit", &PotionMakingManager::topLimit);
+    type.Field("potionSprites", &PotionMakingManager::potionSprites);
+    type.Field("herbsSprite", &PotionMakingManager::herbsSprite);
+    type.Operation("SetPotionSprite", &PotionMakingManager::SetPotionSprite);
+    type.Lookup("Canvas/MenuButtonsHolder");
+    type.Lookup("Canvas/PopUps/PopUpGameFinished");
+    type.Lookup("Canvas/Gameplay/ItemDragTarget");
+    type.Lookup("PotionMakingManager");
+}

@@ -1,0 +1,439 @@
+#include "support/TestEngine.h"
+
+#include "audio/SoundManager.h"
+#include "brewing/ItemType.h"
+#include "brewing/PotionMakingManager.h"
+#include "brewing/PotionRecipe.h"
+#include "core/GamePrefs.h"
+#include "core/GlobalVariables.h"
+#include "game/GameTypes.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+
+// Every state the level plays; a state's clip is empty, so it stays in it.
+std::string Controller(const std::vector<std::string>& states) {
+    std::string text = "version: 1\nasset:\n  type: AnimatorController\n  defaultState: Still\n"
+                       "  states:\n    - {name: Still}\n";
+    for (auto& state : states)
+        text += "    - {name: " + state + "}\n";
+    return text;
+}
+
+std::string Group(const std::vector<std::string>& pictures) {
+    std::string text = "version: 1\nasset:\n  type: MiniGameTasks\n  miniGameTasks:\n";
+    for (auto& picture : pictures)
+        text += "    - {taskItem: Pics/" + picture + "}\n";
+    return text;
+}
+
+std::string Recipe(const std::string& creature, int groups) {
+    std::string text = "version: 1\nasset:\n  type: PotionRecipe\n" +
+                       (creature.empty() ? "" : "  creatureTemplate: " + creature + "\n") +
+                       "  ingredients: [";
+    for (int i = 0; i < groups; ++i)
+        text += std::string(i ? ", " : "") + "G" + std::to_string(i);
+    return text + "]\n";
+}
+
+// A cauldron with four game buttons, the cauldron target with its pour slots, the popup and
+// the recipe "Owl": potions P1 and P2, flower F, ingredients I and J, ingredient K.
+class Cauldron : public ::testing::Test {
+protected:
+    Cauldron() {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        ItemType::currentItemType = MiniGamesEnum::HiddenObject;
+        RegisterGameTypes(engine->types);
+        for (const char* name : {"P1", "P2", "F", "I", "J", "K", "Herbs", "Plain"})
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+        engine.WriteFile("resources/Pics/Broken.svg", "not a picture");
+        engine.WriteFile("resources/G0.yaml", Group({"P1", "P2"}));
+        engine.WriteFile("resources/G1.yaml", Group({"F"}));
+        engine.WriteFile("resources/G2.yaml", Group({"I", "J"}));
+        engine.WriteFile("resources/G3.yaml", Group({"K"}));
+        engine.WriteFile("resources/PotionRecipes/Creatures/Owl.yaml",
+                         Recipe("Creatures/CreatureOwl", 4));
+        for (int i = 0; i < 4; ++i) {
+            std::string name = "Monster_" + std::to_string(i);
+            engine.WriteFile("resources/PotionRecipes/Monsters/" + name + ".yaml",
+                             Recipe("Monsters/" + name, 0));
+            engine.WriteFile("resources/Monsters/" + name + ".yaml",
+                             "version: 1\ntemplate: {name: " + name + "}\n");
+        }
+        engine.WriteFile("resources/Creatures/CreatureOwl.yaml",
+                         "version: 1\ntemplate: {name: CreatureOwl}\n");
+        engine.WriteFile("resources/Anim/Button.yaml",
+                         Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed"}));
+        engine.WriteFile("resources/Anim/Menus.yaml",
+                         Controller({"SwitchToCollectedItems", "HideBothMenus"}));
+        engine.WriteFile("resources/Anim/Character.yaml",
+                         Controller({"CharacterIdle", "CharacterShakeWand"}));
+        engine.WriteFile("resources/Anim/Gameplay.yaml",
+                         Controller({"Transformation_Creature", "Transformation_Monster"}));
+        engine.WriteFile("resources/Anim/Pour.yaml",
+                         Controller({"PotionBottlePour", "HerbSackPour", "DropItem"}));
+        engine.WriteFile("resources/Anim/PopUp.yaml",
+                         "version: 1\nasset:\n  type: AnimatorController\n  parameters: [{name: "
+                         "IsOpen, type: Bool}]\n  states: [{name: Closed}]\n");
+        engine.WriteFile("resources/Anim/Transition.yaml", Controller({"TransitionHide"}));
+        engine.WriteFile("resources/Characters/Character_0.yaml",
+                         "version: 1\ntemplate:\n  name: Character_0\n  components: [{type: "
+                         "Animator, controller: Anim/Character}]\n");
+        engine.WriteFile("resources/Item.yaml", R"(version: 1
+template:
+  name: Item
+  rect: {size: [100, 100]}
+  components:
+    - type: Image
+    - {type: Rigidbody2D, bodyType: Kinematic}
+    - {type: BoxCollider2D, isTrigger: true, size: [100, 100]}
+    - {type: ItemDrag, targetsToBeDone: 1, goToTargetsPosition: true}
+    - type: ItemType
+)");
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/Owl"));
+    }
+    ~Cauldron() override {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+    }
+
+    // Marks the groups played, completes the tasks of those pictures and comes back from the
+    // game of the last group given.
+    void Played(const std::vector<int>& groups,
+                const std::vector<std::pair<int, std::string>>& won = {}) {
+        PotionRecipe& recipe = *GlobalVariables::selectedPotionRecipe;
+        for (int group : groups)
+            recipe.ingredients[group]->miniGamePlayed = true;
+        for (auto& [group, picture] : won)
+            GlobalVariables::CompleteTask(group, Resources::Load<Picture>("Pics/" + picture));
+        GlobalVariables::lastMiniGamePlayed = groups.empty() ? -1 : groups.back();
+    }
+
+    void Enter() {
+        std::string buttons;
+        for (int i = 0; i < 4; ++i)
+            buttons +=
+                "              - {name: Button" + std::to_string(i) +
+                ", components: [{type: Button}, {type: Animator, controller: Anim/Button}]}\n";
+        engine.LoadScene("06_PotionMaking", R"(version: 1
+objects:
+  - name: Main Camera
+    transform: {position: [0, 0, -10]}
+    components: [{type: Camera}]
+  - name: PotionMakingManager
+    components:
+      - type: PotionMakingManager
+        gameplayAnimator: /Canvas/Gameplay
+        characterHolder: /Canvas/Gameplay/CharacterHolder
+        creaturesHolder: /Canvas/Gameplay/Creatures
+        monstersHolder: /Canvas/Gameplay/Monsters
+        miniGamesButtonsHolder: /Canvas/Menus/Buttons
+        collectedItemsHolder: /Canvas/Menus/Items
+        collectedItemTemplate: Item
+        itemsTarget: /Canvas/Gameplay/ItemDragTarget
+        topLimit: /Canvas/TopLimit
+        potionSprites: [Pics/Plain, Pics/P1, Pics/P2]
+        herbsSprite: Pics/Herbs
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}, {type: GraphicRaycaster}, {type: MenuManager}]
+    children:
+      - {name: TransitionScreenHolder, children: [{name: AnimationHolder, components: [{type: Animator, controller: Anim/Transition}]}]}
+      - {name: MenuButtonsHolder}
+      - {name: TopLimit, rect: {pos: [0, 400]}}
+      - name: Gameplay
+        components: [{type: Animator, controller: Anim/Gameplay}]
+        children:
+          - {name: CharacterHolder}
+          - {name: Creatures, active: false}
+          - {name: Monsters, active: false}
+          - {name: Cauldron}
+          - name: ItemDragTarget
+            rect: {size: [200, 200]}
+            components:
+              - {type: BoxCollider2D, isTrigger: true, size: [200, 200]}
+              - type: TargetCondition_FinishAfterPeriodOfTime
+            children:
+              - {name: Indicator, active: false}
+              - {name: DropItem, components: [{type: Animator, controller: Anim/Pour}], children: [{name: AnimationHolder, children: [{name: ItemSprite, components: [{type: Image}]}]}]}
+              - {name: HerbSack, components: [{type: Animator, controller: Anim/Pour}]}
+              - {name: PotionBottle, components: [{type: Animator, controller: Anim/Pour}], children: [{name: AnimationHolder, children: [{name: PotionBottle, components: [{type: Image}]}]}]}
+      - name: Menus
+        components: [{type: Animator, controller: Anim/Menus}]
+        children:
+          - name: Buttons
+            children:
+)" + buttons + R"(          - {name: Items}
+      - name: PopUps
+        children:
+          - name: PopUpGameFinished
+            active: false
+            components:
+              - {type: Animator, controller: Anim/PopUp}
+              - type: Menu
+              - {type: PopUpGameFinished, contentHolder: PopUps/PopUpGameFinished/AnimationHolder/Body/Rows}
+            children:
+              - name: AnimationHolder
+                children:
+                  - name: Body
+                    children:
+                      - {name: HeaderHolder, children: [{name: TextHeader, components: [{type: Text}]}]}
+                      - name: Rows
+                        children:
+                          - {name: R0, children: [{name: A, components: [{type: Image}]}, {name: B, components: [{type: Image}]}]}
+                          - {name: R1, children: [{name: A, components: [{type: Image}]}]}
+                          - {name: R2, children: [{name: A, components: [{type: Image}]}, {name: B, components: [{type: Image}]}]}
+                          - {name: R3, children: [{name: A, components: [{type: Image}]}]}
+)");
+        level =
+            GameObject::FindInScenes("PotionMakingManager")->GetComponent<PotionMakingManager>();
+    }
+
+    void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60 + 0.5)); }
+    GameObject& At(const std::string& path) { return *GameObject::FindInScenes(path, true); }
+    std::string State(const std::string& path) {
+        return At(path).GetComponent<Animator>()->GetCurrentAnimatorStateInfo().name;
+    }
+    GameObject& Items() { return At("Canvas/Menus/Items"); }
+    // The player picks up the item on offer and it goes into the pot.
+    void Deliver() {
+        GameObject& item = *Items().GetChild(0);
+        item.GetComponent<ItemType>()->ItemPickedUp();
+        item.SetParent(&At("Canvas/Gameplay/ItemDragTarget"));
+        level->ActionDoneInPhase();
+    }
+    std::string Title() {
+        return At("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/HeaderHolder/TextHeader")
+            .GetComponent<Text>()
+            ->text;
+    }
+
+    TestEngine engine;
+    PotionMakingManager* level = nullptr;
+};
+
+TEST_F(Cauldron, EnteringBeforeAnyGameMarksNothingAndOffersNothing) {
+    Enter();
+    Seconds(3);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(State("Canvas/Menus/Buttons/Button" + std::to_string(i)), "Still");
+        EXPECT_TRUE(At("Canvas/Menus/Buttons/Button" + std::to_string(i))
+                        .GetComponent<Button>()
+                        ->interactable);
+    }
+    EXPECT_EQ(Items().childCount(), 0);
+    EXPECT_EQ(State("Canvas/Menus"), "Still");
+    EXPECT_EQ(State("Canvas/Gameplay/CharacterHolder/Character_0"), "CharacterIdle");
+}
+
+TEST_F(Cauldron, BackFromTheSecondGameMarksTheFirstAtOnceAndTheLastPlayedLater) {
+    Played({0, 2});
+    Enter();
+    EXPECT_FALSE(At("Canvas/Menus/Buttons/Button0").GetComponent<Button>()->interactable);
+    EXPECT_FALSE(At("Canvas/Menus/Buttons/Button2").GetComponent<Button>()->interactable);
+    EXPECT_TRUE(At("Canvas/Menus/Buttons/Button1").GetComponent<Button>()->interactable);
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button0"), "MiniGameButton_Played");
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button2"), "Still");
+    Seconds(0.6);
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button2"), "Still");
+    Seconds(0.2);
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button2"), "MiniGameButton_LastPlayed");
+    Seconds(2);
+    EXPECT_EQ(State("Canvas/Menus"), "Still") << "not every game is played";
+}
+
+TEST_F(Cauldron, BackFromTheFourthOffersTheWonItemsInGroupOrderThenTheHerbs) {
+    Played({0, 1, 2, 3}, {{3, "K"}, {0, "P2"}, {2, "I"}, {1, "F"}});
+    Enter();
+    Seconds(0.1);
+    std::vector<std::string> pictures;
+    for (auto& item : Items().children())
+        pictures.push_back(item->GetComponent<Image>()->picture->name());
+    EXPECT_EQ(pictures, (std::vector<std::string>{"P2", "I", "K", "Herbs"}));
+    EXPECT_TRUE(Items().GetChild(0)->activeSelf());
+    for (int i = 1; i < Items().childCount(); ++i)
+        EXPECT_FALSE(Items().GetChild(i)->activeSelf()) << i;
+    EXPECT_EQ(Items().GetChild(3)->GetComponent<ItemType>()->type, MiniGamesEnum::Gardening);
+    Seconds(0.75);
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button3"), "MiniGameButton_LastPlayed");
+    EXPECT_EQ(State("Canvas/Menus"), "Still");
+    Seconds(0.7);
+    EXPECT_EQ(State("Canvas/Menus"), "SwitchToCollectedItems");
+    ASSERT_EQ(level->levelConfig.size(), 1u);
+    EXPECT_EQ(level->levelConfig[0].itemsInPhase.size(), 4u);
+}
+
+TEST_F(Cauldron, EachKindPoursItsOwnWayAndTheNextItemFollowsAfterThePour) {
+    Played({0, 1, 2, 3}, {{0, "P2"}, {2, "I"}});
+    Enter();
+    Seconds(2);
+    Deliver();
+    EXPECT_EQ(State("Canvas/Gameplay/ItemDragTarget/PotionBottle"), "PotionBottlePour");
+    EXPECT_EQ(At("Canvas/Gameplay/ItemDragTarget/PotionBottle/AnimationHolder/PotionBottle")
+                  .GetComponent<Image>()
+                  ->picture->name(),
+              "P2")
+        << "the digit at the end of P2 picks potionSprites[2]";
+    Seconds(3.9);
+    EXPECT_FALSE(Items().GetChild(0)->activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(Items().GetChild(0)->activeSelf());
+    Deliver();
+    EXPECT_EQ(State("Canvas/Gameplay/ItemDragTarget/DropItem"), "DropItem");
+    EXPECT_EQ(At("Canvas/Gameplay/ItemDragTarget/DropItem/AnimationHolder/ItemSprite")
+                  .GetComponent<Image>()
+                  ->picture->name(),
+              "I");
+    Seconds(2.7);
+    Deliver();
+    EXPECT_EQ(State("Canvas/Gameplay/ItemDragTarget/HerbSack"), "HerbSackPour");
+}
+
+TEST_F(Cauldron, NoTaskWonOffersOnlyTheHerbsAndBrewsAMonster) {
+    Played({0, 1, 2, 3});
+    Enter();
+    Seconds(2);
+    ASSERT_EQ(Items().childCount(), 1);
+    Deliver();
+    EXPECT_EQ(State("Canvas/Menus"), "HideBothMenus");
+    EXPECT_FALSE(At("Canvas/MenuButtonsHolder").activeSelf());
+    Seconds(3.9);
+    EXPECT_EQ(State("Canvas/Gameplay/CharacterHolder/Character_0"), "CharacterIdle");
+    Seconds(0.2);
+    EXPECT_EQ(State("Canvas/Gameplay/CharacterHolder/Character_0"), "CharacterShakeWand");
+    EXPECT_EQ(State("Canvas/Gameplay"), "Transformation_Monster");
+    ASSERT_EQ(At("Canvas/Gameplay/Monsters").childCount(), 1);
+    std::string monster = At("Canvas/Gameplay/Monsters").GetChild(0)->name();
+    EXPECT_TRUE(monster.starts_with("Monster_")) << monster;
+    EXPECT_EQ(GamePrefs::Collection(), monster);
+    EXPECT_EQ(Title(), "Oops!");
+    EXPECT_FALSE(At("Canvas/PopUps/PopUpGameFinished").activeSelf());
+    Seconds(3);
+    EXPECT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeSelf());
+}
+
+TEST_F(Cauldron, EveryTaskWonBrewsTheCreatureAndBrewedAgainItTurnsGolden) {
+    for (int brew = 0; brew < 2; ++brew) {
+        GlobalVariables::lastCreatureUnlocked.clear();
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/Owl"));
+        Played({0, 1, 2, 3}, {{0, "P1"}, {0, "P2"}, {1, "F"}, {2, "I"}, {2, "J"}, {3, "K"}});
+        Enter();
+        Seconds(2);
+        ASSERT_EQ(Items().childCount(), 6);
+        for (int item = 0; item < 6; ++item) {
+            Deliver();
+            Seconds(4.1);
+        }
+        Seconds(7);
+        EXPECT_EQ(State("Canvas/Gameplay"), "Transformation_Creature");
+        EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureOwl"), nullptr);
+        EXPECT_EQ(Title(), "Congratulations!");
+        EXPECT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeSelf());
+        EXPECT_EQ(GlobalVariables::lastCreatureUnlocked, "CreatureOwl");
+    }
+    EXPECT_EQ(GamePrefs::Collection(), "CreatureOwlG");
+}
+
+TEST_F(Cauldron, BackFromTheCollectionShowsTheResultAgainWithoutABrew) {
+    struct Case {
+        std::string saved;
+        std::string section;
+        std::string shown;
+        std::string title;
+    } cases[] = {
+        {"CreatureOwl", "Creatures", "CreatureOwl", "Congratulations!"},
+        {"Monster_2G", "Monsters", "Monster_2", "Oops!"},
+    };
+    for (auto& c : cases) {
+        Played({0, 1, 2, 3});
+        GlobalVariables::lastMiniGamePlayed = -1;
+        GlobalVariables::lastCreatureUnlocked = c.saved;
+        Enter();
+        EXPECT_FALSE(At("Canvas/MenuButtonsHolder").activeSelf()) << c.saved;
+        EXPECT_FALSE(At("Canvas/Menus").activeSelf()) << c.saved;
+        EXPECT_FALSE(At("Canvas/Gameplay/CharacterHolder").activeSelf()) << c.saved;
+        EXPECT_FALSE(At("Canvas/Gameplay/Cauldron").activeSelf()) << c.saved;
+        EXPECT_TRUE(At("Canvas/Gameplay/" + c.section).activeSelf()) << c.saved;
+        EXPECT_NE(At("Canvas/Gameplay/" + c.section).Find(c.shown), nullptr) << c.saved;
+        EXPECT_FALSE(At("Canvas/Gameplay").GetComponent<Animator>()->enabled()) << c.saved;
+        Seconds(0.45);
+        EXPECT_FALSE(At("Canvas/PopUps/PopUpGameFinished").activeSelf()) << c.saved;
+        Seconds(0.1);
+        EXPECT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeSelf()) << c.saved;
+        EXPECT_EQ(Title(), c.title);
+        EXPECT_EQ(Items().childCount(), 0) << "no brew: " << c.saved;
+        EXPECT_TRUE(level->levelConfig.empty()) << c.saved;
+        EXPECT_EQ(GamePrefs::Collection(), "") << "nothing saved again: " << c.saved;
+    }
+}
+
+TEST_F(Cauldron, BadContentIsLoggedWithItsPathAndTheBrewGoesOn) {
+    engine.WriteFile("resources/Pics/P7.svg", svg);
+    struct Case {
+        const char* what;
+        std::string potions;
+        int groups;
+        std::string creature;
+        std::string logged;
+        std::string result;
+    } cases[] = {
+        {"fewer than four groups", "P1", 3, "Creatures/CreatureOwl",
+         "'PotionRecipes/Creatures/Bad0' has 3 ingredient groups", "CreatureOwl"},
+        {"no creature template", "P1", 4, "",
+         "'PotionRecipes/Creatures/Bad1' has no creature template", "Monster_"},
+        {"a task picture that is not a picture", "Broken", 4, "Creatures/CreatureOwl",
+         "Pics/Broken", "Monster_"},
+        {"a potion without a final digit", "Herbs", 4, "Creatures/CreatureOwl",
+         "No potion bottle for 'Pics/Herbs'", "CreatureOwl"},
+        {"a digit past the potion pictures", "P7", 4, "Creatures/CreatureOwl",
+         "No potion bottle for 'Pics/P7'", "CreatureOwl"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Case& c = cases[i];
+        std::string name = "Bad" + std::to_string(i);
+        engine.lines.clear();
+        engine.WriteFile("resources/" + name + "Potions.yaml", Group({c.potions}));
+        std::string recipe = Recipe(c.creature, c.groups);
+        recipe.replace(recipe.find("G0"), 2, name + "Potions");
+        engine.WriteFile("resources/PotionRecipes/Creatures/" + name + ".yaml", recipe);
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + name));
+        std::vector<int> groups{0, 1, 2, 3};
+        groups.resize(c.groups);
+        Played(groups, {{0, c.potions}, {1, "F"}, {2, "I"}, {2, "J"}});
+        if (c.groups == 4) Played(groups, {{3, "K"}});
+        // As the book does when a recipe is chosen.
+        GlobalVariables::lastCreatureUnlocked.clear();
+        Enter();
+        Seconds(2);
+        while (Items().childCount() > 0) {
+            Deliver();
+            Seconds(4.1);
+        }
+        Seconds(7);
+        EXPECT_TRUE(engine.Logged(c.logged)) << c.what;
+        GameObject& shown = At(c.result.starts_with("Monster") ? "Canvas/Gameplay/Monsters"
+                                                               : "Canvas/Gameplay/Creatures");
+        ASSERT_EQ(shown.childCount(), 1) << c.what;
+        EXPECT_TRUE(shown.GetChild(0)->name().starts_with(c.result)) << c.what;
+        EXPECT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeSelf()) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+#include "support/RunProgram.h"
+#include "support/TestEngine.h"
+
+#include "audio/SoundManager.h"
+#include "brewing/PotionRecipe.h"
+#include "core/GamePrefs.h"
+#include "core/GlobalVariables.h"
+#include "core/MenuManager.h"
+#include "game/GameTypes.h"
+
+#include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+using namespace platform;
+
+namespace {
+
+// The game's own book and cauldron, played through the pointer.
+class Brew : public ::testing::Test {
+protected:
+    Brew() {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+        RegisterGameTypes(engine->types);
+    }
+    ~Brew() override {
+        GlobalVariables::Reset();
+        SoundManager::Reset();
+    }
+
+    GameObject& At(const std::string& path) {
+        GameObject* found = GameObject::FindInScenes(path, true);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    Vec2 OnScreen(const std::string& path) {
+        engine->layout().LayOutScenes();
+        Rect bounds = RectLayout::WorldRect(At(path));
+        Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2, 0};
+        return CameraView::Main().WorldToScreen(centre).xy();
+    }
+    void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60)); }
+    void Tap(const std::string& path) {
+        Vec2 at = OnScreen(path);
+        engine->input().PointerDown(at);
+        engine.Step();
+        engine->input().PointerUp(at);
+        engine.Step();
+    }
+    // Presses on the object and moves, a step a frame, onto the other before letting go.
+    void Drag(const std::string& from, const std::string& to) {
+        Vec2 start = OnScreen(from);
+        Vec2 end = OnScreen(to);
+        engine->input().PointerDown(start);
+        engine.Step();
+        for (int i = 1; i <= 20; ++i) {
+            engine->input().PointerMove(start + (end - start) * (i / 20.0f));
+            engine.Step();
+        }
+        engine->input().PointerUp(end);
+        engine.Step();
+    }
+    void Reach(const std::string& scene) {
+        for (int frames = 0; SceneManager::ActiveSceneName() != scene && frames < 300; ++frames)
+            engine.Step();
+        ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
+    }
+
+    TestEngine engine{MOONBREW_CONTENT_DIR};
+};
+
+TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
+    ASSERT_TRUE(engine->scenes.LoadNow("05_SpellSelection"));
+    Seconds(1.5);
+    Tap("Canvas/ButtonChoose");
+    Reach("06_PotionMaking");
+    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+    ASSERT_NE(recipe, nullptr);
+    EXPECT_EQ(recipe->creatureName, "Moon Bunny");
+
+    // Every mini-game won whole, the memory game last.
+    int offered = 1;
+    for (int group = 0; group < 4; ++group) {
+        for (const MiniGameTask& task : recipe->ingredients[group]->miniGameTasks) {
+            GlobalVariables::CompleteTask(group, task.taskItem.Get());
+            if (group != 1) ++offered;
+        }
+        recipe->ingredients[group]->miniGamePlayed = true;
+    }
+    GlobalVariables::lastMiniGamePlayed = 3;
+    ASSERT_TRUE(engine->scenes.LoadNow("06_PotionMaking"));
+    Seconds(2);
+    GameObject& holder = At("Canvas/Menus/CollectedItems");
+    ASSERT_TRUE(holder.activeInHierarchy());
+    ASSERT_EQ(holder.childCount(), offered);
+
+    for (int item = 0; item < offered; ++item) {
+        ASSERT_GT(holder.childCount(), 0) << "item " << item;
+        ASSERT_TRUE(holder.GetChild(0)->activeSelf()) << "item " << item;
+        Drag(holder.GetChild(0)->path(), "Canvas/Gameplay/ItemDragTarget");
+        Seconds(4.5);
+    }
+    EXPECT_EQ(holder.childCount(), 0);
+    Seconds(7.5);
+    EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
+    EXPECT_EQ(GamePrefs::Collection(), "CreatureBunny");
+    GameObject& popUp = At("Canvas/PopUps/PopUpGameFinished");
+    EXPECT_TRUE(popUp.activeInHierarchy());
+    EXPECT_EQ(
+        popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
+        "Congratulations!");
+
+    Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonTryAgain");
+    Reach("05_SpellSelection");
+    EXPECT_EQ(GlobalVariables::selectedPotionRecipe.Get(), nullptr);
+    for (auto& line : engine.lines)
+        if (!line.starts_with("info")) ADD_FAILURE() << line;
+}
+
+TEST(BrewByTaps, TheHomeScreenLeadsToTheBookAndTheCauldron) {
+    namespace fs = std::filesystem;
+    fs::path prefs = fs::temp_directory_path() /
+                     ("moonbrew-brew-" + std::to_string(std::random_device{}()) + ".sqlite3");
+    ProgramRun run = RunProgram(MOONBREW_BINARY,
+                                {"--headless", "--log-level", "error", "--prefs", prefs.string(),
+                                 "--script", MOONBREW_TEST_DIR "/scenes/HomeToCauldron.txt"});
+    fs::remove(prefs);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+} // namespace
