@@ -72,7 +72,7 @@ TEST_F(CharacterChoice, IdlesStartOutOfStep) {
 
 TEST_F(CharacterChoice, DraggingToTheThirdAndTappingChoosesHerAloneThenDressUpFollows) {
     EXPECT_EQ(Carousel().currentCharacter, 0);
-    Drag({1200, stage.y}, -1400);
+    Drag({1150, stage.y}, -1160);
     ASSERT_EQ(Carousel().currentCharacter, 2);
     ASSERT_FALSE(Carousel().lerping);
 
