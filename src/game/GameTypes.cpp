@@ -7,6 +7,7 @@
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "minigames/hidden/HiddenTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
@@ -18,4 +19,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
+    RegisterHiddenTypes(types);
 }
