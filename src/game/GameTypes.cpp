@@ -6,6 +6,7 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "minigames/hidden/HiddenTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
@@ -16,4 +17,5 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
+    RegisterHiddenTypes(types);
 }
