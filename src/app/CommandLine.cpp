@@ -80,7 +80,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             seconds = s;
         } else if (option == "--seed") {
             const std::string* text = value();
-            if (!text || !ReadNumber(*text, seed)) return "--seed needs a whole number";
+            std::uint64_t number = 0;
+            if (!text || !ReadNumber(*text, number)) return "--seed needs a whole number";
+            seed = number;
         } else if (option == "--scene") {
             const std::string* text = value();
             if (!text) return "--scene needs a name";

@@ -15,7 +15,9 @@ struct CommandLine {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::string scene = startScene;
-    std::uint64_t seed = 1;
+    // Unset: headless and scripted runs take 1, so that they repeat; play in a window differs each
+    // time.
+    std::optional<std::uint64_t> seed;
     std::optional<std::string> prefsPath;
     std::string contentDir;
     platform::LogLevel logLevel = platform::LogLevel::Info;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     setup.prefsPath = options.prefsPath
                           ? *options.prefsPath
                           : platform::Prefs::DefaultPath(platform::Application::identifier);
-    setup.seed = options.seed;
+    // A grown-ups' gate or a monster must not come out the same at every start of the game.
+    const bool repeatable = options.headless || options.script;
+    setup.seed = options.seed.value_or(repeatable ? 1 : std::random_device()());
     platform::Engine engine(setup);
     engine.log.SetMinimumLevel(options.logLevel);
     engine.log.SetEnabled(!options.logOff);

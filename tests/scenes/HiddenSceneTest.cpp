@@ -1,0 +1,92 @@
+#include "support/GameTest.h"
+
+#include "brewing/MiniGameTasks.h"
+#include "brewing/PotionRecipe.h"
+#include "core/GlobalVariables.h"
+#include "minigames/hidden/AdvancedLevelData.h"
+#include "minigames/hidden/HiddenLevelManager.h"
+
+#include "platform/content/Resources.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+const char* const recipes[] = {"CreatureOwl",    "CreatureBat",    "CreatureBear",
+                               "CreatureBunny",  "CreatureDragon", "CreatureFrog",
+                               "CreatureKitten", "CreatureUnicorn"};
+
+// The real "07_HiddenObject" with a recipe chosen.
+class HiddenScene : public GameTest {
+protected:
+    HiddenScene() : GameTest(MOONBREW_CONTENT_DIR) {}
+
+    void Enter(const std::string& recipe) {
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + recipe));
+        EXPECT_TRUE(engine->scenes.LoadNow("07_HiddenObject"));
+        // The scene is uncovered and the list rises.
+        engine.Step(90);
+        manager =
+            GameObject::FindInScenes("Canvas/LevelManager")->GetComponent<HiddenLevelManager>();
+    }
+
+    void Tap(const GameObject& object) {
+        Vec2 screen = Camera::main()->WorldToScreenPoint(object.position()).xy();
+        engine->input().PointerDown(screen);
+        engine.Step();
+        engine->input().PointerUp(screen);
+        engine.Step();
+    }
+
+    HiddenLevelManager* manager = nullptr;
+};
+
+TEST_F(HiddenScene, EveryLayoutPlacesAllObjectsAndEveryRecipeBottleIsInThePicture) {
+    Enter("CreatureOwl");
+    GameObject& holder = *manager->hiddenObjectsHolder;
+    EXPECT_GE(holder.childCount(), 30);
+    EXPECT_GE(manager->levels.size(), 3u);
+    for (auto& level : manager->levels)
+        EXPECT_EQ(level->items.size(), static_cast<std::size_t>(holder.childCount()))
+            << level->name();
+    for (const char* name : recipes) {
+        SCOPED_TRACE(name);
+        auto* recipe =
+            Resources::Load<PotionRecipe>(std::string("PotionRecipes/Creatures/") + name);
+        for (const MiniGameTask& task : recipe->ingredients[0]->miniGameTasks) {
+            bool inPicture = false;
+            for (auto& child : holder.children())
+                inPicture |=
+                    child->Find("AnimationHolder/ItemImage")->GetComponent<Image>()->picture ==
+                    task.taskItem;
+            EXPECT_TRUE(inPicture) << task.taskItem->name();
+        }
+    }
+}
+
+TEST_F(HiddenScene, FindingEveryListedObjectByTapsGoesBackToTheCauldron) {
+    Enter("CreatureOwl");
+    ASSERT_FALSE(GlobalVariables::paused) << "play begins once the list is up";
+    MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[0];
+    std::vector<int> toFind = manager->chosenItems;
+    EXPECT_EQ(toFind.size(), 6u);
+    for (int object : toFind)
+        Tap(*manager->hiddenObjectsHolder->GetChild(object)->Find("AnimationHolder/ItemImage"));
+    EXPECT_TRUE(engine.Logged("Game Over!!! Win!!!"));
+    EXPECT_TRUE(group.miniGamePlayed);
+    EXPECT_TRUE(group.AllTasksCompleted());
+    engine.Step(3 * 60);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
+    EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 0);
+}
+
+} // namespace
