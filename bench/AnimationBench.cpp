@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 using namespace platform;
@@ -44,5 +46,30 @@ void BM_AnimateObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AnimateObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Destroying many animated objects at once, as leaving a crowded scene does; the work should
+// grow linearly with their number.
+void BM_DestroyAnimators(benchmark::State& state) {
+    Engine engine;
+    auto* controller = Keep<AnimatorController>(engine);
+    controller->states.emplace_back().name = "Still";
+    std::vector<GameObject*> objects;
+    for (auto _ : state) {
+        state.PauseTiming();
+        objects.clear();
+        for (int i = 0; i < state.range(0); ++i) {
+            GameObject* object = GameObject::Create("Sprite");
+            object->AddComponent<Animator>()->controller = controller;
+            objects.push_back(object);
+        }
+        engine.Frame(1.0 / 60.0);
+        state.ResumeTiming();
+        for (GameObject* object : objects)
+            Object::Destroy(object);
+        engine.Frame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyAnimators)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
