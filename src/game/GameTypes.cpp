@@ -6,16 +6,20 @@
 #include "brewing/BrewingTypes.h"
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
+#include "dressup/DressUpTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
+#include "tutorial/TutorialTypes.h"
 
 void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterSoundTypes(types);
     RegisterAdsTypes(types);
     RegisterBrewingTypes(types);
+    RegisterDressupTypes(types);
     RegisterDragDropTypes(types);
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
+    RegisterTutorialTypes(types);
 }

@@ -3,6 +3,7 @@
 // countdown; then the group is played and the game goes back to the cauldron.
 #pragma once
 
+#include "brewing/MiniGamesEnum.h"
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelData.h"
 
@@ -19,7 +20,7 @@ class UnblockLevelManager : public platform::Behaviour {
 public:
     static constexpr const char* levelsFolder = "MiniGameUnblock/UnblockLevels";
     // The recipe's ingredient group of this game, and its mini-game kind.
-    static constexpr int unblockGroup = 2;
+    static constexpr int unblockGroup = static_cast<int>(MiniGamesEnum::Unblock);
 
     int levelsToPlay = 4;
     // Seconds per board.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+class TypeRegistry;
+}
+
+void RegisterDressupTypes(platform::TypeRegistry& types);

@@ -1,0 +1,11 @@
+#include "tutorial/TutorialTypes.h"
+
+#include "tutorial/TutorialAnimEvents.h"
+#include "tutorial/TutorialController.h"
+
+#include "platform/content/TypeRegistry.h"
+
+void RegisterTutorialTypes(platform::TypeRegistry& types) {
+    types.Register<TutorialController>("TutorialController");
+    types.Register<TutorialAnimEvents>("TutorialAnimEvents");
+}
