@@ -7,8 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 namespace {
 
 using namespace platform;
@@ -47,25 +45,20 @@ void BM_AnimateObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimateObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Destroying many animated objects at once, as leaving a crowded scene does; the work should
-// grow linearly with their number.
+// Destroying a crowd of animated objects at once, as leaving a crowded screen does; the work
+// should grow linearly with their number.
 void BM_DestroyAnimators(benchmark::State& state) {
     Engine engine;
     auto* controller = Keep<AnimatorController>(engine);
     controller->states.emplace_back().name = "Still";
-    std::vector<GameObject*> objects;
     for (auto _ : state) {
         state.PauseTiming();
-        objects.clear();
-        for (int i = 0; i < state.range(0); ++i) {
-            GameObject* object = GameObject::Create("Sprite");
-            object->AddComponent<Animator>()->controller = controller;
-            objects.push_back(object);
-        }
+        GameObject* crowd = GameObject::Create("Crowd");
+        for (int i = 0; i < state.range(0); ++i)
+            GameObject::Create("Sprite", crowd)->AddComponent<Animator>()->controller = controller;
         engine.Frame(1.0 / 60.0);
         state.ResumeTiming();
-        for (GameObject* object : objects)
-            Object::Destroy(object);
+        Object::Destroy(crowd);
         engine.Frame(1.0 / 60.0);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -144,11 +144,11 @@ void Physics2D::FillGrid() {
         if (proxies[slot].inWorld) eachCell(slot, [&](std::size_t at) { ++cellStart[at + 1]; });
     for (std::size_t at = 1; at < cellStart.size(); ++at)
         cellStart[at] += cellStart[at - 1];
-    cellSlots.resize(cellStart.back());
+    cellEntries.resize(cellStart.back());
     for (std::size_t slot = 0; slot < proxies.size(); ++slot)
         if (proxies[slot].inWorld)
             eachCell(slot, [&](std::size_t at) {
-                cellSlots[cellStart[at]++] = static_cast<std::uint32_t>(slot);
+                cellEntries[cellStart[at]++] = {bounds[slot], static_cast<std::uint32_t>(slot)};
             });
     // Placing moved each start to the next cell's; shift them back.
     for (std::size_t at = cellStart.size() - 1; at > 0; --at)
@@ -165,13 +165,13 @@ void Physics2D::PairsInCells() {
             const std::size_t at = static_cast<std::size_t>(row) * columns + column;
             for (std::uint32_t i = cellStart[at]; i < cellStart[at + 1]; ++i)
                 for (std::uint32_t j = i + 1; j < cellStart[at + 1]; ++j) {
-                    const WorldShape::Bounds& a = bounds[cellSlots[i]];
-                    const WorldShape::Bounds& b = bounds[cellSlots[j]];
+                    const WorldShape::Bounds& a = cellEntries[i].bounds;
+                    const WorldShape::Bounds& b = cellEntries[j].bounds;
                     if (!BoundsOverlap(a, b)) continue;
                     if (CellOf(std::max(a.min.x, b.min.x), field.min.x, cell, columns) != column ||
                         CellOf(std::max(a.min.y, b.min.y), field.min.y, cell, rows) != row)
                         continue;
-                    candidates.emplace_back(cellSlots[i], cellSlots[j]);
+                    candidates.emplace_back(cellEntries[i].slot, cellEntries[j].slot);
                 }
         }
 }

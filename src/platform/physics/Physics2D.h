@@ -81,9 +81,14 @@ private:
     float cell = 1;
     int columns = 0;
     int rows = 0;
-    // The slots of each cell's colliders, cell after cell, and where each cell's run starts.
+    // Each cell's colliders, cell after cell, with their bounds at hand; and where each cell's
+    // run starts.
+    struct CellEntry {
+        WorldShape::Bounds bounds;
+        std::uint32_t slot;
+    };
     std::vector<std::uint32_t> cellStart;
-    std::vector<std::uint32_t> cellSlots;
+    std::vector<CellEntry> cellEntries;
     // Slots of the pairs whose bounds overlap.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
     std::vector<Contact> begun;
