@@ -51,3 +51,12 @@ void GamePrefs::SaveItemUnlocked(std::string_view itemName) {
     Store().SetInt(itemName, 0);
     Store().Save();
 }
+
+bool GamePrefs::FirstPlayHintShown(std::string_view game) {
+    return Store().HasKey(std::string(firstPlayHintKey) + std::string(game));
+}
+
+void GamePrefs::SaveFirstPlayHintShown(std::string_view game) {
+    Store().SetInt(std::string(firstPlayHintKey) + std::string(game), 1);
+    Store().Save();
+}

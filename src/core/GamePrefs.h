@@ -13,6 +13,8 @@ public:
     static constexpr std::string_view hintsKey = "Hints";
     static constexpr std::string_view appStartedNumberKey = "appStartedNumber";
     static constexpr std::string_view alreadyRatedKey = "alreadyRated";
+    // Followed by the mini-game's name.
+    static constexpr std::string_view firstPlayHintKey = "firstPlayHint";
 
     // The collection record; empty when absent.
     static std::string Collection();
@@ -32,4 +34,8 @@ public:
     // unlock together.
     static bool ItemUnlocked(std::string_view itemName);
     static void SaveItemUnlocked(std::string_view itemName);
+
+    // Whether a mini-game's first-play hint was shown, keyed by the game's name.
+    static bool FirstPlayHintShown(std::string_view game);
+    static void SaveFirstPlayHintShown(std::string_view game);
 };

@@ -1,5 +1,6 @@
 #include "tutorial/TutorialTypes.h"
 
+#include "tutorial/FirstPlayHint.h"
 #include "tutorial/TutorialAnimEvents.h"
 #include "tutorial/TutorialController.h"
 
@@ -8,4 +9,5 @@
 void RegisterTutorialTypes(platform::TypeRegistry& types) {
     types.Register<TutorialController>("TutorialController");
     types.Register<TutorialAnimEvents>("TutorialAnimEvents");
+    types.Register<FirstPlayHint>("FirstPlayHint");
 }
