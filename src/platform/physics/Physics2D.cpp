@@ -18,6 +18,14 @@ std::uint64_t KeyOf(std::uint32_t first, std::uint32_t second) {
     return std::uint64_t{first} << 32 | second;
 }
 
+int CellOf(float at, float from, float cell, int cells) {
+    return std::clamp(static_cast<int>((at - from) / cell), 0, cells - 1);
+}
+
+bool BoundsOverlap(const WorldShape::Bounds& a, const WorldShape::Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 } // namespace
 
 void Physics2D::Add(Collider2D& collider) {
@@ -48,8 +56,7 @@ void Physics2D::EndContactsOf(Collider2D& collider) {
         Report(contact, false);
 }
 
-// Proxies stand at their colliders' slots, those off the world included, so the sweep order
-// (a list of slots) stays whole whenever the number of colliders is unchanged.
+// Proxies stand at their colliders' slots, those off the world included.
 void Physics2D::PlaceColliders() {
     proxies.resize(colliders.size());
     for (size_t slot = 0; slot < colliders.size(); ++slot) {
@@ -72,44 +79,14 @@ bool Physics2D::MayTouch(const Proxy& a, const Proxy& b) {
     return a.trigger || b.trigger;
 }
 
-// Sort and sweep along x: only shapes whose bounds overlap are compared. Colliders off the
-// world get empty bounds, so they sort last and meet nothing.
+// Pairs are looked for cell by cell in a grid over the colliders in the world, so the work
+// grows with the number of colliders and contacts, not with how far the crowd spreads.
 void Physics2D::FindPairs() {
-    if (sweep.size() != proxies.size()) {
-        sweep.resize(proxies.size());
-        for (size_t slot = 0; slot < sweep.size(); ++slot)
-            sweep[slot].slot = static_cast<std::uint32_t>(slot);
-    }
-    constexpr float far = std::numeric_limits<float>::infinity();
-    for (SweepEntry& entry : sweep) {
-        const Proxy& proxy = proxies[entry.slot];
-        entry.bounds =
-            proxy.inWorld ? proxy.shape.bounds() : WorldShape::Bounds{{far, far}, {-far, -far}};
-    }
-    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
-        return a.bounds.min.x < b.bounds.min.x;
-    });
-    // Candidates are written down without a branch on y, as which way a pair misses is
-    // unpredictable: each is written, and kept only if the count moves on.
-    const SweepEntry* entries = sweep.data();
-    const std::uint32_t count = static_cast<std::uint32_t>(sweep.size());
-    size_t found = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const WorldShape::Bounds box = entries[i].bounds;
-        std::uint32_t end = i + 1;
-        while (end < count && entries[end].bounds.min.x <= box.max.x)
-            ++end;
-        if (candidates.size() < found + (end - i)) candidates.resize(2 * (found + (end - i)));
-        for (std::uint32_t j = i + 1; j < end; ++j) {
-            candidates[found] = {entries[i].slot, entries[j].slot};
-            found +=
-                (entries[j].bounds.min.y <= box.max.y) & (box.min.y <= entries[j].bounds.max.y);
-        }
-    }
+    FillGrid();
+    PairsInCells();
     IndexContacts();
     begun.clear();
-    for (size_t c = 0; c < found; ++c) {
-        auto [slotA, slotB] = candidates[c];
+    for (auto [slotA, slotB] : candidates) {
         const Proxy& a = proxies[slotA];
         const Proxy& b = proxies[slotB];
         if (!MayTouch(a, b) || !a.shape.Overlaps(b.shape)) continue;
@@ -121,6 +98,82 @@ void Physics2D::FindPairs() {
         else
             begun.push_back({key, first.collider, second.collider});
     }
+}
+
+void Physics2D::FillGrid() {
+    constexpr float far = std::numeric_limits<float>::infinity();
+    field = {{far, far}, {-far, -far}};
+    bounds.resize(proxies.size());
+    float extents = 0;
+    std::size_t placed = 0;
+    for (std::size_t slot = 0; slot < proxies.size(); ++slot) {
+        if (!proxies[slot].inWorld) continue;
+        const WorldShape::Bounds box = bounds[slot] = proxies[slot].shape.bounds();
+        field.min = {std::min(field.min.x, box.min.x), std::min(field.min.y, box.min.y)};
+        field.max = {std::max(field.max.x, box.max.x), std::max(field.max.y, box.max.y)};
+        extents += std::max(box.max.x - box.min.x, box.max.y - box.min.y);
+        ++placed;
+    }
+    columns = rows = 1;
+    const float width = field.max.x - field.min.x;
+    const float height = field.max.y - field.min.y;
+    // A cell as wide as the colliders are on average; no more cells than a few per collider,
+    // so a sparse field costs no more than a crowded one.
+    cell = placed ? extents / static_cast<float>(placed) : 0;
+    if (cell <= 0 || !std::isfinite(cell)) cell = std::max({width, height, 1.0f});
+    const double most = 4.0 * static_cast<double>(placed) + 16;
+    if (std::isfinite(width) && std::isfinite(height)) {
+        while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > most)
+            cell *= 2;
+        columns = static_cast<int>(width / cell) + 1;
+        rows = static_cast<int>(height / cell) + 1;
+    }
+    // Counted, then placed: each collider goes into every cell its bounds reach.
+    cellStart.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+    auto eachCell = [&](std::size_t slot, auto&& visit) {
+        const WorldShape::Bounds& box = bounds[slot];
+        const int left = CellOf(box.min.x, field.min.x, cell, columns);
+        const int right = CellOf(box.max.x, field.min.x, cell, columns);
+        const int bottom = CellOf(box.min.y, field.min.y, cell, rows);
+        const int top = CellOf(box.max.y, field.min.y, cell, rows);
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column)
+                visit(static_cast<std::size_t>(row) * columns + column);
+    };
+    for (std::size_t slot = 0; slot < proxies.size(); ++slot)
+        if (proxies[slot].inWorld) eachCell(slot, [&](std::size_t at) { ++cellStart[at + 1]; });
+    for (std::size_t at = 1; at < cellStart.size(); ++at)
+        cellStart[at] += cellStart[at - 1];
+    cellEntries.resize(cellStart.back());
+    for (std::size_t slot = 0; slot < proxies.size(); ++slot)
+        if (proxies[slot].inWorld)
+            eachCell(slot, [&](std::size_t at) {
+                cellEntries[cellStart[at]++] = {bounds[slot], static_cast<std::uint32_t>(slot)};
+            });
+    // Placing moved each start to the next cell's; shift them back.
+    for (std::size_t at = cellStart.size() - 1; at > 0; --at)
+        cellStart[at] = cellStart[at - 1];
+    cellStart[0] = 0;
+}
+
+// A pair sharing several cells is taken only in the cell where the overlap of its bounds
+// begins.
+void Physics2D::PairsInCells() {
+    candidates.clear();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row) * columns + column;
+            for (std::uint32_t i = cellStart[at]; i < cellStart[at + 1]; ++i)
+                for (std::uint32_t j = i + 1; j < cellStart[at + 1]; ++j) {
+                    const WorldShape::Bounds& a = cellEntries[i].bounds;
+                    const WorldShape::Bounds& b = cellEntries[j].bounds;
+                    if (!BoundsOverlap(a, b)) continue;
+                    if (CellOf(std::max(a.min.x, b.min.x), field.min.x, cell, columns) != column ||
+                        CellOf(std::max(a.min.y, b.min.y), field.min.y, cell, rows) != row)
+                        continue;
+                    candidates.emplace_back(cellEntries[i].slot, cellEntries[j].slot);
+                }
+        }
 }
 
 std::size_t Physics2D::TablePlace(std::uint64_t key) const {

@@ -46,10 +46,6 @@ private:
         bool moves;
         bool trigger;
     };
-    struct SweepEntry {
-        WorldShape::Bounds bounds;
-        std::uint32_t slot;
-    };
     struct Contact {
         std::uint64_t key;
         Ref<Collider2D> first;
@@ -64,6 +60,8 @@ private:
 
     void PlaceColliders();
     void FindPairs();
+    void FillGrid();
+    void PairsInCells();
     std::size_t TablePlace(std::uint64_t key) const;
     void IndexContacts();
     Contact* Known(std::uint64_t key);
@@ -76,10 +74,22 @@ private:
     std::uint32_t nextSerial = 1;
     // Reused from step to step so a step does not allocate.
     std::vector<Proxy> proxies;
-    // The collider slots in order along x, kept from the last step: things move little between
-    // steps, so the sort finds them nearly in order.
-    std::vector<SweepEntry> sweep;
-    // Slots of the pairs whose bounds overlap; only grows.
+    // A grid of square cells over the colliders' bounds, about one collider wide, so that a
+    // collider is compared only with those in its cells whatever the crowd's extent.
+    std::vector<WorldShape::Bounds> bounds;
+    WorldShape::Bounds field;
+    float cell = 1;
+    int columns = 0;
+    int rows = 0;
+    // Each cell's colliders, cell after cell, with their bounds at hand; and where each cell's
+    // run starts.
+    struct CellEntry {
+        WorldShape::Bounds bounds;
+        std::uint32_t slot;
+    };
+    std::vector<std::uint32_t> cellStart;
+    std::vector<CellEntry> cellEntries;
+    // Slots of the pairs whose bounds overlap.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
     std::vector<Contact> begun;
     std::vector<Contact> ended;
