@@ -45,4 +45,24 @@ void BM_AnimateObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimateObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Destroying a crowd of animated objects at once, as leaving a crowded screen does; the work
+// should grow linearly with their number.
+void BM_DestroyAnimators(benchmark::State& state) {
+    Engine engine;
+    auto* controller = Keep<AnimatorController>(engine);
+    controller->states.emplace_back().name = "Still";
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* crowd = GameObject::Create("Crowd");
+        for (int i = 0; i < state.range(0); ++i)
+            GameObject::Create("Sprite", crowd)->AddComponent<Animator>()->controller = controller;
+        engine.Frame(1.0 / 60.0);
+        state.ResumeTiming();
+        Object::Destroy(crowd);
+        engine.Frame(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyAnimators)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 } // namespace

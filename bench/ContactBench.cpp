@@ -1,5 +1,6 @@
 // One fixed step of contacts among moving triggers: each moves a little every step, as dragged
-// and falling items do, so contacts keep beginning and ending.
+// and falling items do, so contacts keep beginning and ending. The field grows with the number
+// of triggers, so the crowd is as dense at every size and the work should grow linearly.
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -19,9 +21,11 @@ struct Mover {
 
 void BM_ContactsOfMovingTriggers(benchmark::State& state) {
     platform::Engine engine;
-    // A field about as wide as the screen, crowded enough for a few contacts each.
-    const float width = 18;
-    const float height = 10;
+    // 200 triggers fill a field about as wide as the screen, crowded enough for a few contacts
+    // each.
+    const float scale = std::sqrt(static_cast<float>(state.range(0)) / 200);
+    const float width = 18 * scale;
+    const float height = 10 * scale;
     std::vector<Mover> movers;
     for (int i = 0; i < state.range(0); ++i) {
         auto* object = platform::GameObject::Create("Trigger");
@@ -53,6 +57,11 @@ void BM_ContactsOfMovingTriggers(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ContactsOfMovingTriggers)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactsOfMovingTriggers)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

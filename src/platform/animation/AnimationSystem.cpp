@@ -4,17 +4,18 @@
 #include "platform/animation/Animator.h"
 #include "platform/objects/Guard.h"
 
-#include <algorithm>
-
 namespace platform {
 
 void AnimationSystem::Add(Animator& animator) {
+    if (animator.slot >= 0) return;
+    animator.slot = static_cast<int>(animators.size());
     animators.push_back(&animator);
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    auto found = std::find(animators.begin(), animators.end(), &animator);
-    if (found != animators.end()) *found = nullptr;
+    if (animator.slot < 0) return;
+    animators[animator.slot] = nullptr;
+    animator.slot = -1;
 }
 
 void AnimationSystem::Animate() {
@@ -24,7 +25,14 @@ void AnimationSystem::Animate() {
     for (size_t i = 0; i < count; ++i)
         if (Animator* animator = animators[i])
             Guarded(animator, "Animate", [&] { animator->Advance(seconds); });
-    std::erase(animators, nullptr);
+    // Closes the holes in one pass, keeping the order and each animator's place.
+    size_t kept = 0;
+    for (Animator* animator : animators) {
+        if (!animator) continue;
+        animator->slot = static_cast<int>(kept);
+        animators[kept++] = animator;
+    }
+    animators.resize(kept);
 }
 
 } // namespace platform

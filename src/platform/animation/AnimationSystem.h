@@ -19,7 +19,8 @@ public:
 private:
     Engine& engine;
     // Removed animators leave holes until the end of the next pass, so that events may
-    // switch any animator off while the pass runs.
+    // switch any animator off while the pass runs. Each animator knows its place, so removal
+    // does not search.
     std::vector<Animator*> animators;
 };
 

@@ -43,6 +43,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class AnimationSystem;
+
     struct Condition {
         int parameter;
         bool value;
@@ -84,6 +86,8 @@ private:
     bool entered = false;
     // Counts entries, so a step can tell that an event it fired switched the state.
     unsigned entries = 0;
+    // The place in the animation system's list, or -1 when not in it.
+    int slot = -1;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -245,6 +246,31 @@ TEST_F(Contacts, CollidersOfOneBodyOnlyTouchOthers) {
     Step();
     EXPECT_EQ(Heard(), (Journal{"A+B", "B+A", "A+B", "B+A"}))
         << "each of A's colliders touches B, not the other";
+}
+
+// A wide collider reaches across many of the places the pair search looks in; a far pair
+// stretches the field. Every touching pair is heard once, and no other.
+TEST_F(Contacts, EachTouchingPairOfAWideFieldIsHeardOnce) {
+    Place("Wide", Box(40, 1));
+    Journal expected;
+    auto trigger = [&](const std::string& name, Vec2 at) {
+        GameObject* object = Place(name, Box().At(at.x, at.y));
+        object->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+        object->GetComponent<Collider2D>()->isTrigger = true;
+    };
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "T" + std::to_string(i);
+        trigger(name, {-18.0f + 4.0f * i, 0.6f});
+        expected.insert(expected.end(), {name + "+Wide", "Wide+" + name});
+    }
+    trigger("P", {0, 30});
+    trigger("Q", {0.5f, 30});
+    expected.insert(expected.end(), {"P+Q", "Q+P"});
+    Step();
+    Journal heard = Heard();
+    std::sort(heard.begin(), heard.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(Contacts, BodyOnlyCarriesCollidersOfItsOwnObject) {
