@@ -98,7 +98,7 @@ TEST_F(TutorialAnimEventsTest, OnlyADragStepMovesTheHand) {
     for (int i = 0; i < 60; ++i)
         Step();
     EXPECT_TRUE(engine.Logged("Step type is not Drag!"));
-    EXPECT_EQ(HandAt(), Vec2(0, 0));
+    EXPECT_EQ(HandAt(), (Vec2{0, 0}));
     EXPECT_FALSE(Ended());
 }
 
@@ -109,7 +109,7 @@ TEST_F(TutorialAnimEventsTest, ADragOfOnePointEndsAtOnceAndIsLogged) {
     Step();
     Step();
     EXPECT_TRUE(Ended());
-    EXPECT_EQ(HandAt(), Vec2(100, 0));
+    EXPECT_EQ(HandAt(), (Vec2{100, 0}));
     EXPECT_TRUE(engine.Logged("Tutorial/AnimationHolder: a drag step needs at least two points"));
 }
 
@@ -119,7 +119,7 @@ TEST_F(TutorialAnimEventsTest, WithoutAStepTheEventsDoNothing) {
     hand->SetPosition({7, 7});
     events->InitialPosition();
     events->StartMoving();
-    EXPECT_EQ(HandAt(), Vec2(7, 7));
+    EXPECT_EQ(HandAt(), (Vec2{7, 7}));
 }
 
 } // namespace
