@@ -2,41 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 // The real program on "07_HiddenObject": a miss, a hint, the back key's question answered no,
 // and the clock left to run out, after which the game goes back to the cauldron.
 TEST(HiddenPlay, TheSearchPlaysOutInTheRealProgram) {
-    fs::path folder =
-        fs::temp_directory_path() / ("moonbrew-hidden-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "play.script")
-        << "wait 1.5\n"
-           "expect-scene 07_HiddenObject\n"
-           "expect-active Canvas/ListHolder/ListPanel/ItemsToFind/Viewport/Content\n"
-           "tap 960,560\n"
-           "tap Canvas/HintHolder/HintButton\n"
-           "back\n"
-           "wait 1\n"
-           "expect-active Canvas/PopUps/PopUpDialog\n"
-           "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo\n"
-           "wait 1\n"
-           "expect-inactive Canvas/PopUps/PopUpDialog\n"
-           "wait 122\n"
-           "expect-log Time is up! Game Over!!!\n"
-           "wait 4\n"
-           "expect-scene 06_PotionMaking\n";
-    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--scene", "07_HiddenObject",
-                                                  "--seed", "4", "--log-level", "info", "--prefs",
-                                                  (folder / "prefs.sqlite3").string(), "--script",
-                                                  (folder / "play.script").string()});
-    fs::remove_all(folder);
+    ProgramRun run =
+        PlayScript("wait 1.5\n"
+                   "expect-scene 07_HiddenObject\n"
+                   "expect-active Canvas/ListHolder/ListPanel/ItemsToFind/Viewport/Content\n"
+                   "tap 960,560\n"
+                   "tap Canvas/HintHolder/HintButton\n"
+                   "back\n"
+                   "wait 1\n"
+                   "expect-active Canvas/PopUps/PopUpDialog\n"
+                   "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo\n"
+                   "wait 1\n"
+                   "expect-inactive Canvas/PopUps/PopUpDialog\n"
+                   "wait 122\n"
+                   "expect-log Time is up! Game Over!!!\n"
+                   "wait 4\n"
+                   "expect-scene 06_PotionMaking\n",
+                   {"--scene", "07_HiddenObject", "--seed", "4", "--log-level", "info"});
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -2,43 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 // The real program on "09_Unblock": a block dragged, the back key's question answered no, and
 // every board left to run out of time, after which the game moves on.
 TEST(UnblockPlay, TheBoardsPlayOutInTheRealProgram) {
-    fs::path folder =
-        fs::temp_directory_path() / ("moonbrew-unblock-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-    std::ofstream(folder / "play.script")
-        << "wait 1.5\n"
-           "expect-scene 09_Unblock\n"
-           "expect-active Canvas/BoardFrame/Board/ExitMarker\n"
-           "expect-active Canvas/TimerHolder/Hourglass\n"
-           "drag 960,500 to 960,800 0.5\n"
-           "drag 800,500 to 1200,500 0.5\n"
-           "back\n"
-           "wait 1\n"
-           "expect-active Canvas/PopUps/PopUpDialog\n"
-           "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo\n"
-           "wait 1\n"
-           "expect-inactive Canvas/PopUps/PopUpDialog\n"
-           "wait 60\n"
-           "expect-log Time up!\n"
-           "expect-scene 09_Unblock\n"
-           "wait 190\n"
-           "expect-log All unblock boards played\n";
-    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--scene", "09_Unblock", "--seed",
-                                                  "4", "--log-level", "info", "--prefs",
-                                                  (folder / "prefs.sqlite3").string(), "--script",
-                                                  (folder / "play.script").string()});
-    fs::remove_all(folder);
+    ProgramRun run =
+        PlayScript("wait 1.5\n"
+                   "expect-scene 09_Unblock\n"
+                   "expect-active Canvas/BoardFrame/Board/ExitMarker\n"
+                   "expect-active Canvas/TimerHolder/Hourglass\n"
+                   "drag 960,500 to 960,800 0.5\n"
+                   "drag 800,500 to 1200,500 0.5\n"
+                   "back\n"
+                   "wait 1\n"
+                   "expect-active Canvas/PopUps/PopUpDialog\n"
+                   "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo\n"
+                   "wait 1\n"
+                   "expect-inactive Canvas/PopUps/PopUpDialog\n"
+                   "wait 60\n"
+                   "expect-log Time up!\n"
+                   "expect-scene 09_Unblock\n"
+                   "wait 190\n"
+                   "expect-log All unblock boards played\n",
+                   {"--scene", "09_Unblock", "--seed", "4", "--log-level", "info"});
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -1,6 +1,7 @@
 #include "support/RunProgram.h"
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -61,5 +62,20 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     close(pipeEnds[0]);
     std::error_code ignored;
     fs::remove_all(dataHome, ignored);
+    return run;
+}
+
+ProgramRun PlayScript(const std::string& script, const std::vector<std::string>& options) {
+    fs::path folder =
+        fs::temp_directory_path() / ("moonbrew-play-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "play.script") << script;
+    std::vector<std::string> arguments = {"--headless", "--prefs",
+                                          (folder / "prefs.sqlite3").string(), "--script",
+                                          (folder / "play.script").string()};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ProgramRun run = RunProgram(MOONBREW_BINARY, arguments);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
     return run;
 }

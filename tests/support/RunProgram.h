@@ -11,3 +11,6 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Plays the script in the game, headless, with a store of its own; more options may follow.
+ProgramRun PlayScript(const std::string& script, const std::vector<std::string>& options = {});
