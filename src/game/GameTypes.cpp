@@ -8,6 +8,7 @@
 #include "dragdrop/DragDropTypes.h"
 #include "dressup/DressUpTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
+#include "minigames/memory/MemoryTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -21,5 +22,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
+    RegisterMemoryTypes(types);
     RegisterTutorialTypes(types);
 }

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "minigames/memory/MemoryGameCard.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
@@ -11,5 +12,6 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
     UnblockLevelManager::visited = false;
+    MiniGameMemoryGame::MemoryGameCard::board = nullptr;
     AdsManager::Reset();
 }
