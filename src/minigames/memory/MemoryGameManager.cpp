@@ -34,6 +34,9 @@ void MemoryGameManager::Describe(platform::TypeInfo& type) {
 }
 
 void MemoryGameManager::Awake() {
+    // The clock runs whatever the board's content: it always ends the game.
+    timeLeft = timer;
+    ShowTimeLeft();
     MiniGameTasks* group = Group();
     if (group)
         for (const MiniGameTask& task : group->miniGameTasks)
@@ -41,8 +44,6 @@ void MemoryGameManager::Awake() {
     MemoryGameBoard& cards = SceneLookup::Required(board.Get(), "board");
     cards.memoryGameFinished.AddListener(*this, [this] { MiniGameFinished(); });
     cards.cardsMatch.AddListener(*this, [this](GameObject* card) { CheckCardForTask(card); });
-    timeLeft = timer;
-    ShowTimeLeft();
     cards.Initialize(group ? &mandatorySprites : nullptr, recipeItemMarkTemplate.Get());
 }
 
