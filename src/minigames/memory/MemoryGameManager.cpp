@@ -1,7 +1,6 @@
 #include "minigames/memory/MemoryGameManager.h"
 
 #include "brewing/MiniGameTasks.h"
-#include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -37,7 +36,7 @@ void MemoryGameManager::Awake() {
     // The clock runs whatever the board's content: it always ends the game.
     timeLeft = timer;
     ShowTimeLeft();
-    MiniGameTasks* group = Group();
+    MiniGameTasks* group = GlobalVariables::ChosenGroup(memoryGroup);
     if (group)
         for (const MiniGameTask& task : group->miniGameTasks)
             mandatorySprites.push_back(task.taskItem);
@@ -74,22 +73,17 @@ void MemoryGameManager::MiniGameFinished() {
 }
 
 void MemoryGameManager::CheckCardForTask(GameObject* card) {
-    if (!Group() || !card) return;
+    if (!GlobalVariables::ChosenGroup(memoryGroup) || !card) return;
     GlobalVariables::CompleteTask(memoryGroup, MemoryGameCard::PictureOf(*card));
 }
 
 void MemoryGameManager::EndGame() {
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
+    if (MiniGameTasks* group = GlobalVariables::ChosenGroup(memoryGroup))
+        group->miniGamePlayed = true;
     GlobalVariables::lastMiniGamePlayed = memoryGroup;
     SceneLookup::At<MenuManager>("Canvas").LoadAdequateScene("06_PotionMaking");
 }
 
 void MemoryGameManager::ShowTimeLeft() {
     if (timerText) timerText->SetText(std::to_string(timeLeft));
-}
-
-MiniGameTasks* MemoryGameManager::Group() {
-    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-    if (!recipe || memoryGroup >= static_cast<int>(recipe->ingredients.size())) return nullptr;
-    return recipe->ingredients[memoryGroup].Get();
 }

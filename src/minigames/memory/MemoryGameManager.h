@@ -12,8 +12,6 @@
 
 #include <vector>
 
-class MiniGameTasks;
-
 namespace platform {
 class Text;
 }
@@ -46,6 +44,4 @@ private:
     void ShowTimeLeft();
     // Marks the group played and goes back to the cauldron.
     void EndGame();
-    // The chosen recipe's group of this game; null without a recipe.
-    static MiniGameTasks* Group();
 };
