@@ -24,13 +24,6 @@ namespace {
 
 const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
 
-std::string TemplateFile(const build::Object& root) {
-    YAML::Node file;
-    file["version"] = 1;
-    file["template"] = root.Yaml();
-    return YAML::Dump(file) + "\n";
-}
-
 build::Object Rect(const std::string& name, Vec2 size) {
     return build::Object(name, {{"rect", build::Map{{"size", size}}}});
 }
@@ -73,7 +66,7 @@ protected:
                              build::AssetFile(build::Component(
                                  "PotionRecipe", {{"creatureTemplate", "Monsters/" + name}})));
         }
-        engine.WriteFile("resources/T/Cell.yaml", TemplateFile(Rect("Cell", {200, 200})));
+        engine.WriteFile("resources/T/Cell.yaml", build::TemplateFile(Rect("Cell", {200, 200})));
         build::Object front("CardFrontHolder");
         front.Add(build::Object("Name").Add(build::Component("Text")))
             .Add(build::Object("Description").Add(build::Component("Text")))
@@ -87,14 +80,15 @@ protected:
         card.Add(build::Object("AnimationHolder")
                      .Add(build::Component("Animator", {{"controller", "Anim/Card"}}))
                      .Add(front));
-        engine.WriteFile("resources/T/Card.yaml", TemplateFile(card));
+        engine.WriteFile("resources/T/Card.yaml", build::TemplateFile(card));
     }
 
     void Creature(const std::string& name, const std::string& folder) {
         build::Object creature(name);
         creature.Add(build::Component("Image", {{"picture", "Pics/" + name}}))
             .Add(build::Component("Animator", {{"controller", "Anim/Still"}}));
-        engine.WriteFile("resources/" + folder + "/" + name + ".yaml", TemplateFile(creature));
+        engine.WriteFile("resources/" + folder + "/" + name + ".yaml",
+                         build::TemplateFile(creature));
     }
 
     // Opens the collection with the record saved, as if coming from that scene, and by default
