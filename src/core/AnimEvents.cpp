@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/SceneLookup.h"
+#include "dressup/ItemState.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeInfo.h"
@@ -69,6 +70,11 @@ platform::Routine AnimEvents::CharacterSelectedRoutine() {
         .Play("CharacterSelectionSpell");
 }
 
+void AnimEvents::UpdateState(StateOfItemEnum newState) {
+    SceneLookup::Required(gameObject()->GetComponentInParent<ItemState>(), "an item above the hook")
+        .StateOfItem(newState);
+}
+
 void AnimEvents::Describe(platform::TypeInfo& type) {
     type.Operation("LoadScene", &AnimEvents::LoadScene);
     type.LoadsScene(loadingScene);
@@ -80,4 +86,5 @@ void AnimEvents::Describe(platform::TypeInfo& type) {
     type.Operation("SetOrderInLayer", &AnimEvents::SetOrderInLayer);
     type.Operation("DeactivateSelf", &AnimEvents::DeactivateSelf);
     type.Operation("PlaySorceresAnimation", &AnimEvents::PlaySorceresAnimation);
+    type.Operation("UpdateState", &AnimEvents::UpdateState);
 }

@@ -1,8 +1,9 @@
 // Hooks that animation clips call at chosen moments: scene change, sounds, logo and sorceress
-// animations, unpausing, switching objects off and raising a canvas.
+// animations, unpausing, switching objects off, raising a canvas and an unlocked item's state.
 #pragma once
 
 #include "audio/AudioName.h"
+#include "dressup/StateOfItemEnum.h"
 
 #include "platform/objects/Behaviour.h"
 
@@ -21,6 +22,8 @@ public:
     void DeactivateSelf();
     // Restarts CharacterSelectedRoutine, so quick repeats play the spell once.
     void PlaySorceresAnimation();
+    // The end of an item's unlock: the item button above gets its new lock state.
+    void UpdateState(StateOfItemEnum newState);
 
     static void Describe(platform::TypeInfo& type);
 

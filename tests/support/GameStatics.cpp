@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "dressup/SelectCategoryButton.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
@@ -12,4 +13,5 @@ void GameStatics::Reset() {
     MenuManager::mainSceneLoadCount = 0;
     UnblockLevelManager::visited = false;
     AdsManager::Reset();
+    SelectCategoryButton::categorySelected.RemoveAllListeners();
 }

@@ -5,6 +5,7 @@
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "dressup/SelectCategoryButton.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,9 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     UnblockLevelManager::visited = true;
     int rewards = 0;
     AdsManager::OnVideoRewarded.AddListener([&] { ++rewards; });
+    int announcements = 0;
+    SelectCategoryButton::categorySelected.AddListener(
+        [&](const std::string&) { ++announcements; });
     ASSERT_EQ(SoundManager::Instance(), sounds.manager);
 
     GameStatics::Reset();
@@ -50,6 +54,8 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_FALSE(UnblockLevelManager::visited);
     AdsManager::OnVideoRewarded.Invoke();
     EXPECT_EQ(rewards, 0) << "a reward listener of one test does not hear the next one's videos";
+    SelectCategoryButton::categorySelected.Invoke("Hats");
+    EXPECT_EQ(announcements, 0);
     SoundRig next;
     platform::Ref<platform::GameObject> nextObject = next.object;
     engine.Step();

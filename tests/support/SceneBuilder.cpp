@@ -129,6 +129,13 @@ std::string SceneFile(const std::vector<Object>& objects) {
     return Written(document);
 }
 
+std::string TemplateFile(const Object& root) {
+    YAML::Node document;
+    document["version"] = 1;
+    document["template"] = root.Yaml();
+    return Written(document);
+}
+
 std::string AssetFile(const Component& asset) {
     YAML::Node document;
     document["version"] = 1;

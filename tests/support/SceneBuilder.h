@@ -84,6 +84,8 @@ private:
 
 // The text of content/scenes/<Name>.yaml holding these objects.
 std::string SceneFile(const std::vector<Object>& objects);
+// The text of a template's file below content/resources.
+std::string TemplateFile(const Object& root);
 // The text of a data asset's file below content/resources.
 std::string AssetFile(const Component& asset);
 
