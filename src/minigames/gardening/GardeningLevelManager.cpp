@@ -28,7 +28,6 @@ void GardeningLevelManager::Describe(TypeInfo& type) {
     type.Operation("HideHintButton", &GardeningLevelManager::HideHintButton);
     type.Lookup("Canvas");
     type.Lookup(hintPopUpPath);
-    type.LoadsScene("06_PotionMaking");
 }
 
 void GardeningLevelManager::Awake() {
