@@ -7,6 +7,7 @@
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "minigames/gardening/GardeningTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
 #include "minigames/memory/MemoryTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
@@ -23,5 +24,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
     RegisterMemoryTypes(types);
+    RegisterGardeningTypes(types);
     RegisterTutorialTypes(types);
 }
