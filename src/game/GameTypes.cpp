@@ -7,7 +7,9 @@
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "minigames/gardening/GardeningTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
+#include "minigames/memory/MemoryTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -21,5 +23,7 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
+    RegisterMemoryTypes(types);
+    RegisterGardeningTypes(types);
     RegisterTutorialTypes(types);
 }
