@@ -39,6 +39,7 @@ const char* CommandLine::Usage() {
            "  --window WxH        the window's size at start, or of offscreen frames (1280x720)\n"
            "  --fullscreen        start in full screen; F11 switches\n"
            "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
+           "  --record FILE       write the play's input to FILE as a play script, with the seed\n"
            "  --ads MODE          how the house ad services behave: ready (default), none,\n"
            "                      fail, skip (the first service serves videos) or slow\n"
            "  --version           print the version\n";
@@ -64,6 +65,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* text = value();
             if (!text) return "--script needs a file";
             script = *text;
+        } else if (option == "--record") {
+            const std::string* text = value();
+            if (!text) return "--record needs a file";
+            record = *text;
         } else if (option == "--version") {
             version = true;
         } else if (option == "--help" || option == "-h") {

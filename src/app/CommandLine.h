@@ -28,6 +28,8 @@ struct CommandLine {
     int windowHeight = 720;
     bool fullscreen = false;
     std::optional<std::string> script;
+    // Where the play's input is written as a play script.
+    std::optional<std::string> record;
     platform::HouseAdMode ads = platform::HouseAdMode::Ready;
     bool version = false;
     bool help = false;

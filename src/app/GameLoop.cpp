@@ -47,6 +47,18 @@ std::optional<int> GameLoop::Prepare() {
         script = std::make_unique<platform::ScriptRunner>(engine, std::move(*read),
                                                           std::move(hooks), std::cerr);
     }
+    if (options.record) {
+        recording.open(*options.record, std::ios::binary | std::ios::trunc);
+        if (!recording) {
+            std::cerr << "moonbrew: " << *options.record << " cannot be written\n";
+            return 1;
+        }
+        recording << "# Recorded play, seed " << options.seed.value_or(1) << ". Replay:\n"
+                  << "# moonbrew --script FILE --seed " << options.seed.value_or(1) << " --scene "
+                  << options.scene << " --window " << options.windowWidth << "x"
+                  << options.windowHeight << "\n";
+        recorder = std::make_unique<platform::ScriptRecorder>(engine, recording);
+    }
     if (options.headless) {
         // Headless frames are drawn, offscreen, only when they are to be seen.
         bool drawn =
@@ -74,10 +86,12 @@ std::optional<int> GameLoop::Prepare() {
 void GameLoop::Frame(double delta) {
     if (window) window->PumpEvents(engine.input());
     engine.Frame(delta);
+    if (recorder) recorder->Frame();
 }
 
 int GameLoop::Run() {
     int status = script ? script->Run([this] { Frame(fixedFrame); }) : RunFree();
+    if (recorder) recorder->Finish();
     // A game that could not go on fails the run, whatever the script made of it.
     return status != 0 ? status : engine.application.exitStatus;
 }
@@ -89,11 +103,12 @@ int GameLoop::RunFree() {
         if (options.seconds && engine.clock.Time() >= *options.seconds - 1e-9) break;
         if (engine.application.quitRequested) break;
         double delta = fixedFrame;
-        // In a window frames take real time; the first is drawn at once.
+        // In a window frames take real time; the first is drawn at once. A recorded play keeps
+        // the fixed frame, so that its replay meets every frame as it was.
         if (window && frame > 0) {
             std::this_thread::sleep_until(last + std::chrono::duration<double>(fixedFrame));
             auto now = std::chrono::steady_clock::now();
-            delta = std::chrono::duration<double>(now - last).count();
+            if (!recorder) delta = std::chrono::duration<double>(now - last).count();
             last = now;
         }
         Frame(delta);

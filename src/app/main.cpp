@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     // A grown-ups' gate or a monster must not come out the same at every start of the game.
     const bool repeatable = options.headless || options.script;
     setup.seed = options.seed.value_or(repeatable ? 1 : std::random_device()());
+    options.seed = setup.seed;
     platform::Engine engine(setup);
     engine.log.SetMinimumLevel(options.logLevel);
     engine.log.SetEnabled(!options.logOff);

@@ -133,8 +133,9 @@ void MenuManager::AskBefore(const std::string& title, const std::string& questio
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
-    GlobalVariables::previousScene = platform::SceneManager::ActiveSceneName();
+    // The name may be previousScene itself (the collection's way back): read it before writing.
     GlobalVariables::sceneToLoad = nameOfScene;
+    GlobalVariables::previousScene = platform::SceneManager::ActiveSceneName();
     SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionShow");
 }
 

@@ -43,6 +43,7 @@ Engine::Engine(const EngineOptions& options)
 
 Engine::~Engine() {
     scenes.Clear();
+    content.ForgetBuiltScenes();
     // Before the resources: a backend may hold what it made of pictures and sounds.
     renderSystem.reset();
     audioSystem.reset();

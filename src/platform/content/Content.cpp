@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/content/DataAsset.h"
+#include "platform/content/ObjectCopier.h"
 #include "platform/content/ObjectTreeLoader.h"
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
@@ -48,7 +49,7 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
     } catch (const YAML::Exception& failure) {
         error = Located(context.file, failure.mark.line + 1, failure.msg);
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -72,6 +73,17 @@ void Content::PreparseScenes() {
 void Content::ForgetParsed() const {
     std::lock_guard lock(parsedLock);
     parsed.clear();
+    built.clear();
+}
+
+void Content::ForgetBuiltScenes() const {
+    std::lock_guard lock(parsedLock);
+    built.clear();
+}
+
+Content::Stamp Content::StampOf(const std::string& file) {
+    std::error_code failure;
+    return {fs::last_write_time(file, failure), fs::file_size(file, failure)};
 }
 
 bool Content::IsSafePath(std::string_view path, std::string& error) {
@@ -134,13 +146,11 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
         error = shown + ": no such file";
         return {};
     }
-    auto time = fs::last_write_time(file, failure);
-    auto size = fs::file_size(file, failure);
+    Stamp stamp = StampOf(file);
     {
         std::lock_guard lock(parsedLock);
         auto found = parsed.find(file);
-        if (found != parsed.end() && found->second.time == time && found->second.size == size)
-            return found->second.document;
+        if (found != parsed.end() && found->second.stamp == stamp) return found->second.document;
     }
     try {
         YAML::Node document = YAML::LoadFile(file);
@@ -149,7 +159,7 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
             return {};
         }
         std::lock_guard lock(parsedLock);
-        parsed[file] = {time, size, document};
+        parsed[file] = {stamp, document};
         return document;
     } catch (const YAML::DeepRecursion& failure) {
         // The parser's own message for this is only "bad file".
@@ -168,12 +178,12 @@ std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string&
     YAML::Node document;
     if (file.empty())
         error = "bad scene name '" + name + "'";
-    else
+    else if (!IsBuilt(file))
         document = Parse(file, error);
     return [this, name, file, document, error]() -> std::unique_ptr<Scene> {
         std::string fault = error;
         std::unique_ptr<Scene> scene;
-        if (fault.empty()) scene = BuildScene(name, file, document, fault);
+        if (fault.empty()) scene = MakeScene(name, file, document, fault);
         if (!scene) Log::Error("Scene '" + name + "' could not be loaded: " + fault);
         return scene;
     };
@@ -185,30 +195,63 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
         error = "bad scene name '" + name + "'";
         return nullptr;
     }
-    YAML::Node document = Parse(file, error);
-    if (!error.empty()) return nullptr;
-    return BuildScene(name, file, document, error);
+    return MakeScene(name, file, {}, error);
 }
 
-std::unique_ptr<Scene> Content::BuildScene(const std::string& name, const std::string& file,
-                                           const YAML::Node& document, std::string& error) const {
+bool Content::IsBuilt(const std::string& file) const {
+    Stamp stamp = StampOf(file);
+    std::lock_guard lock(parsedLock);
+    auto found = built.find(file);
+    return found != built.end() && found->second.stamp == stamp;
+}
+
+std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::string& file,
+                                          YAML::Node document, std::string& error) const {
+    Stamp stamp = StampOf(file);
+    const Built* source = nullptr;
+    {
+        std::lock_guard lock(parsedLock);
+        auto found = built.find(file);
+        if (found != built.end() && found->second.stamp == stamp) source = &found->second;
+    }
+    Log& log = Engine::Current().log;
+    if (source) {
+        for (const Log::Line& line : source->logged)
+            log.Write(line.level, line.text);
+    } else {
+        if (!document.IsMap()) document = Parse(file, error);
+        if (!error.empty()) return nullptr;
+        Built made{stamp, {}, {}};
+        std::vector<Log::Line>* outer = log.Recording();
+        log.Record(&made.logged);
+        bool ok = BuildRoots(file, document, made.roots, error);
+        log.Record(outer);
+        if (!ok) return nullptr;
+        std::lock_guard lock(parsedLock);
+        source = &(built[file] = std::move(made));
+    }
+    auto scene = std::make_unique<Scene>(name);
+    for (auto& root : ObjectCopier::CopyTrees(source->roots))
+        scene->AddRoot(std::move(root));
+    return scene;
+}
+
+bool Content::BuildRoots(const std::string& file, const YAML::Node& document,
+                         std::vector<std::unique_ptr<GameObject>>& roots,
+                         std::string& error) const {
     LoadContext context(DisplayName(file));
-    return LoadLocated(context, error, [&]() -> std::unique_ptr<Scene> {
+    return LoadLocated(context, error, [&] {
         CheckVersion(document);
         CheckTopKeys(document, "objects");
         const YAML::Node& objects = document["objects"];
         if (!objects.IsSequence()) ThrowBadValue(objects, "a list of objects");
-        std::vector<std::unique_ptr<GameObject>> roots;
         ObjectTreeLoader loader(context);
         for (auto node : objects) {
             roots.push_back(loader.Build(node));
             context.roots.push_back(roots.back().get());
         }
         context.ResolveDeferred();
-        auto scene = std::make_unique<Scene>(name);
-        for (auto& root : roots)
-            scene->AddRoot(std::move(root));
-        return scene;
+        return true;
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/content/Asset.h"
 #include "platform/scenes/Scene.h"
+#include "platform/services/Log.h"
 
 #include <yaml-cpp/yaml.h>
 
@@ -22,8 +23,10 @@ public:
     static constexpr int formatVersion = 1;
 
     explicit Content(std::string directory);
-    // Forgets parsed files, so the next loads read them again.
+    // Forgets parsed files and built scenes, so the next loads read them again.
     void ForgetParsed() const;
+    // Forgets built scenes only, and with them the assets they hold.
+    void ForgetBuiltScenes() const;
     // Parses every scene file on a worker thread, so later scene changes only build.
     void PreparseScenes();
     const std::string& Directory() const { return directory; }
@@ -47,20 +50,40 @@ public:
 private:
     // Parses a file; on failure returns a null node and sets the error.
     YAML::Node Parse(const std::string& file, std::string& error) const;
-    std::unique_ptr<Scene> BuildScene(const std::string& name, const std::string& file,
-                                      const YAML::Node& document, std::string& error) const;
+    // The scene built from the file once and copied since; the document is parsed when the file
+    // was not built yet or changed.
+    std::unique_ptr<Scene> MakeScene(const std::string& name, const std::string& file,
+                                     YAML::Node document, std::string& error) const;
+    bool IsBuilt(const std::string& file) const;
+    bool BuildRoots(const std::string& file, const YAML::Node& document,
+                    std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 
     std::string directory;
-    // Parsed files, so a scene visited again skips the parser; checked against the file's
-    // time and size. Scenes are parsed on a worker thread too, hence the lock.
-    struct Parsed {
+    // A file as last seen: a cached form of it holds while these are unchanged.
+    struct Stamp {
         std::filesystem::file_time_type time;
-        std::uintmax_t size;
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const std::string& file);
+    // Parsed files, so a scene visited again skips the parser. Scenes are parsed on a worker
+    // thread too, hence the lock.
+    struct Parsed {
+        Stamp stamp;
         YAML::Node document;
+    };
+    // A scene file built once into trees that never go live, and the lines its building
+    // logged, which each copy logs again.
+    struct Built {
+        Stamp stamp;
+        std::vector<std::unique_ptr<GameObject>> roots;
+        std::vector<Log::Line> logged;
     };
     mutable std::mutex parsedLock;
     mutable std::map<std::string, Parsed> parsed;
+    // Used on the main thread only; the lock guards the check from a worker.
+    mutable std::map<std::string, Built> built;
     // Declared last: it is stopped and joined before the rest goes away.
     std::jthread preparser;
 };

@@ -40,16 +40,32 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CopyContex
     return copy;
 }
 
+void CopyPendingFields(const std::vector<PendingFields>& pending, const CopyContext& context) {
+    for (auto& fields : pending)
+        fields.type->CopyFields(fields.type->fromObject(const_cast<Object*>(fields.from)),
+                                fields.type->fromObject(fields.to), context);
+}
+
 } // namespace
 
 std::unique_ptr<GameObject> ObjectCopier::CopyTree(const GameObject& original) {
     CopyContext context;
     std::vector<PendingFields> pending;
     auto copy = CopyStructure(original, context, pending);
-    for (auto& fields : pending)
-        fields.type->CopyFields(fields.type->fromObject(const_cast<Object*>(fields.from)),
-                                fields.type->fromObject(fields.to), context);
+    CopyPendingFields(pending, context);
     return copy;
+}
+
+std::vector<std::unique_ptr<GameObject>>
+ObjectCopier::CopyTrees(const std::vector<std::unique_ptr<GameObject>>& originals) {
+    CopyContext context;
+    std::vector<PendingFields> pending;
+    std::vector<std::unique_ptr<GameObject>> copies;
+    copies.reserve(originals.size());
+    for (auto& original : originals)
+        copies.push_back(CopyStructure(*original, context, pending));
+    CopyPendingFields(pending, context);
+    return copies;
 }
 
 std::unique_ptr<Asset> ObjectCopier::CopyAsset(const Asset& original) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ class ObjectCopier {
 public:
     // The copy belongs to no scene; references into the original tree point into the copy.
     static std::unique_ptr<GameObject> CopyTree(const GameObject& original);
+    // Copies several trees at once, so references from one tree into another follow the copies.
+    static std::vector<std::unique_ptr<GameObject>>
+    CopyTrees(const std::vector<std::unique_ptr<GameObject>>& originals);
     // Null when the asset's type is not registered or has no factory.
     static std::unique_ptr<Asset> CopyAsset(const Asset& original);
 };

@@ -42,7 +42,13 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         if (file.empty() || !fs::is_regular_file(file)) continue;
         std::string key(path);
         loading.insert(key);
+        // What a resource logs as it is read is said once, not again by each copy of a scene
+        // that read it first.
+        Log& log = Engine::Current().log;
+        std::vector<Log::Line>* recording = log.Recording();
+        log.Record(nullptr);
         std::unique_ptr<Asset> asset = loader(file, problem);
+        log.Record(recording);
         loading.erase(key);
         if (!asset) return fail(problem);
         asset->SetResourcePath(key);
@@ -110,6 +116,8 @@ void Resources::Unload(Object* asset) {
 
 void Resources::ReleaseUnused() {
     releaseRequested = false;
+    // Built scenes hold what they refer to; they are made again when next visited.
+    content.ForgetBuiltScenes();
     // An asset is unused when nothing but itself holds its handle; freeing one may free others.
     auto unused = [](const std::unique_ptr<Asset>& asset) {
         return asset->Handle().use_count() == 1;

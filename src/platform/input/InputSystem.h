@@ -14,6 +14,12 @@ namespace platform {
 
 class InputSystem {
 public:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        Vec2 position;
+    };
+
     struct PointerState {
         bool wentDown = false;
         bool held = false;
@@ -30,18 +36,14 @@ public:
 
     const PointerState& pointer() const { return state; }
     bool backPressed() const { return back; }
+    // The pointer events the frame took, in order (a down while down reads as a move).
+    const std::vector<Event>& events() const { return taken; }
 
     // The events of the frame that begins; then, after the fixed steps, to their handlers.
     void TakeEvents();
     void DeliverPointerEvents();
 
 private:
-    enum class Kind { Down, Move, Up };
-    struct Event {
-        Kind kind;
-        Vec2 position;
-    };
-
     std::deque<Event> queued;
     std::vector<Event> taken;
     bool backQueued = false;

@@ -71,7 +71,9 @@ bool ReadSeconds(std::string_view text, double& seconds) {
     return ReadNumber(text, seconds) && seconds >= 0;
 }
 
-// "X,Y" inside the reference canvas, or an object path; a comma always means a point.
+// "X,Y" of the reference canvas, or an object path; a comma always means a point. A point may
+// lie past the canvas, on the margin of a wider or taller screen (or off a screen, like an
+// object's centre, where a tap meets nothing).
 bool ReadTarget(std::string_view text, ScriptCommand::Target& target, std::string& problem) {
     size_t comma = text.find(',');
     if (comma == std::string_view::npos) {
@@ -79,10 +81,9 @@ bool ReadTarget(std::string_view text, ScriptCommand::Target& target, std::strin
         return true;
     }
     double x = 0, y = 0;
-    if (!ReadNumber(text.substr(0, comma), x) || !ReadNumber(text.substr(comma + 1), y) || x < 0 ||
-        y < 0 || x > Script::referenceCanvas.x || y > Script::referenceCanvas.y) {
+    if (!ReadNumber(text.substr(0, comma), x) || !ReadNumber(text.substr(comma + 1), y)) {
         problem = "bad target " + std::string(text) +
-                  ": a point is X,Y inside the 1920 x 1080 canvas, from its bottom-left corner";
+                  ": a point is X,Y of the 1920 x 1080 canvas, from its bottom-left corner";
         return false;
     }
     target.point = Vec2{static_cast<float>(x), static_cast<float>(y)};

@@ -24,6 +24,7 @@ void Log::Print(LogLevel level, std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    if (recording) recording->push_back({level, std::string(text)});
     if (!enabled || level < minimum) return;
     if (sink) {
         sink(level, text);

@@ -6,12 +6,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
 
     // Write to the current engine's log, or to standard error when there is no engine.
     static void Info(std::string_view text);
@@ -26,11 +31,16 @@ public:
     void SetMinimumLevel(LogLevel level) { minimum = level; }
     // Replaces where lines go; an empty sink restores standard error.
     void SetSink(Sink sink) { this->sink = std::move(sink); }
+    // While set, every line written is also kept there, whatever the level: a load that is
+    // copied later rather than done again says its lines again.
+    void Record(std::vector<Line>* lines) { recording = lines; }
+    std::vector<Line>* Recording() const { return recording; }
 
 private:
     bool enabled = true;
     LogLevel minimum = LogLevel::Info;
     Sink sink;
+    std::vector<Line>* recording = nullptr;
 };
 
 } // namespace platform

@@ -80,7 +80,7 @@ TEST_F(ScriptProgram, EachFailureHasItsStatusAndNamesTheLine) {
         bool ran;
     } cases[] = {
         {"dump-tree\nwait 1\njump\n", 2, "play.txt:3: unknown command jump", false},
-        {"dump-tree\ntap 1,2000\n", 2, "play.txt:2: tap: bad target 1,2000", false},
+        {"dump-tree\ntap 1,x\n", 2, "play.txt:2: tap: bad target 1,x", false},
         {"dump-tree\ndrag Canvas/Open to\n", 2, "play.txt:2: drag: needs FROM to TO", false},
         {"dump-tree\ntap Canvas/Nowhere\n", 2, "play.txt:2: no object Canvas/Nowhere", true},
         {"dump-tree\nexpect-scene Home\n", 3,

@@ -95,8 +95,10 @@ TEST_F(ScriptRunnerTest, TapsHitTheSameWidgetOnAnyScreen) {
     } cases[] = {
         {1920, 1080, "Canvas/Open", "Canvas/Popup/Close"},
         {1920, 1080, "200,150", "1600,850"},
-        // A canvas grown wider, and taller.
+        // A canvas grown wider, and taller; past the reference canvas, on a wide screen's
+        // margin, there is nothing to hit.
         {2400, 1080, "Canvas/Open", "1600,850"},
+        {2400, 1080, "200,150", "-200,540\nexpect-active Canvas/Popup\ntap 1600,850"},
         {1000, 1000, "200,150", "Canvas/Popup/Close"},
         {1280, 720, "Canvas/Open", "Canvas/Popup/Close"},
     };

@@ -1,0 +1,133 @@
+// A scene change into a generated scene of 1000 objects, to its first frame: cold (the scene,
+// its template and its pictures never read in this run) and preloaded (visited before).
+#include "platform/Engine.h"
+#include "platform/content/Resources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double frame = 1.0 / 60.0;
+
+// A content folder: a canvas holding 100 rows, each a panel, a two-object template copy and
+// seven buttons with pictures and texts: 1000 objects with the camera and event system.
+class GeneratedContent {
+public:
+    GeneratedContent() {
+        root = fs::temp_directory_path() /
+               ("moonbrew-scene-bench-" + std::to_string(std::random_device{}()));
+        for (int i = 0; i < 4; ++i)
+            Write("resources/Pictures/Shape" + std::to_string(i) + ".svg",
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(64 + i) +
+                      "\" height=\"64\"><circle cx=\"32\" cy=\"32\" r=\"30\" fill=\"#7a4fd0\"/>"
+                      "</svg>\n");
+        Write("resources/Templates/Badge.yaml", "version: 1\ntemplate:\n"
+                                                "  name: Badge\n"
+                                                "  rect: {size: [80, 80]}\n"
+                                                "  components: [{type: Image, picture: "
+                                                "Pictures/Shape3, preserveAspect: true}]\n"
+                                                "  children:\n"
+                                                "    - name: Mark\n"
+                                                "      rect: {size: [30, 30], pos: [20, 20]}\n"
+                                                "      components: [{type: Image, picture: "
+                                                "Pictures/Shape2, color: '#ffd84a'}]\n");
+        Write("scenes/Empty.yaml", "version: 1\nobjects:\n  - name: Nothing\n");
+        Write("scenes/Big.yaml", Scene());
+    }
+    ~GeneratedContent() { fs::remove_all(root); }
+    std::string Dir() const { return root.string(); }
+
+private:
+    static std::string Scene() {
+        std::string text = "version: 1\nobjects:\n"
+                           "  - name: Main Camera\n"
+                           "    transform: {position: [0, 0, -10]}\n"
+                           "    components: [{type: Camera, orthographicSize: 5}]\n"
+                           "  - name: EventSystem\n"
+                           "    components: [{type: EventSystem}]\n"
+                           "  - name: Canvas\n"
+                           "    rect: {size: [1920, 1080]}\n"
+                           "    components: [{type: Canvas}, {type: CanvasScaler}, "
+                           "{type: GraphicRaycaster}]\n"
+                           "    children:\n";
+        for (int row = 0; row < 100; ++row) {
+            std::string panel = "Row" + std::to_string(row);
+            text += "      - name: " + panel + "\n" +
+                    "        rect: {anchorMin: [0, 0], anchorMax: [1, 0], size: [0, 100], "
+                    "pos: [0, " +
+                    std::to_string(row * 10) + "]}\n" +
+                    "        components:\n"
+                    "          - {type: Image, picture: Pictures/Shape0, color: [1, 1, 1, 0.5]}\n"
+                    "          - {type: HorizontalLayoutGroup, spacing: 12}\n"
+                    "        children:\n"
+                    "          - {template: Templates/Badge, name: Badge}\n";
+            for (int button = 0; button < 7; ++button)
+                text += "          - name: Button" + std::to_string(button) + "\n" +
+                        "            rect: {size: [120, 120]}\n"
+                        "            components:\n"
+                        "              - {type: Image, picture: Pictures/Shape" +
+                        std::to_string(button % 3) +
+                        "}\n"
+                        "              - type: Button\n"
+                        "                onClick: [{target: " +
+                        panel + "/Badge/Mark, call: GameObject.SetActive, arg: true}]\n" +
+                        "              - {type: Text, text: '" + std::to_string(button) +
+                        "', fontSize: 40}\n";
+        }
+        return text;
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    }
+    fs::path root;
+};
+
+struct BigScene {
+    BigScene() : engine(Options(content)) {}
+    static platform::EngineOptions Options(const GeneratedContent& content) {
+        platform::EngineOptions options;
+        options.contentDir = content.Dir();
+        return options;
+    }
+    void Change(const std::string& scene) {
+        if (!engine.scenes.LoadNow(scene)) throw std::runtime_error("no scene " + scene);
+        engine.Frame(frame);
+    }
+    // Leaves the scene and lets go of everything it read, as if this run had never seen it.
+    void Forget() {
+        Change("Empty");
+        platform::Resources::UnloadUnusedAssets();
+        engine.Frame(frame);
+        engine.content.ForgetParsed();
+    }
+
+    GeneratedContent content;
+    platform::Engine engine;
+};
+
+void BM_ChangeToSceneOf1000(benchmark::State& state) {
+    BigScene game;
+    bool cold = state.range(0) == 1;
+    game.Change("Big");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (cold)
+            game.Forget();
+        else
+            game.Change("Empty");
+        state.ResumeTiming();
+        game.Change("Big");
+    }
+}
+// 1: cold; 0: preloaded.
+BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
