@@ -40,6 +40,8 @@ const char* CommandLine::Usage() {
            "  --fullscreen        start in full screen; F11 switches\n"
            "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
            "  --record FILE       write the play's input to FILE as a play script, with the seed\n"
+           "  --soak EVENTS       send random taps, drags and back presses to every scene (or\n"
+           "                      the --scene given) and fail at the first fault\n"
            "  --ads MODE          how the house ad services behave: ready (default), none,\n"
            "                      fail, skip (the first service serves videos) or slow\n"
            "  --version           print the version\n";
@@ -69,6 +71,11 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* text = value();
             if (!text) return "--record needs a file";
             record = *text;
+        } else if (option == "--soak") {
+            long n = 0;
+            const std::string* text = value();
+            if (!text || !ReadNumber(*text, n) || n < 0) return "--soak needs a whole number";
+            soak = n;
         } else if (option == "--version") {
             version = true;
         } else if (option == "--help" || option == "-h") {
@@ -128,6 +135,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         }
     }
     // A script decides when the run ends.
-    if (script && (frames || seconds)) return "--script does not go with --frames or --seconds";
+    if ((script || soak) && (frames || seconds))
+        return std::string(script ? "--script" : "--soak") +
+               " does not go with --frames or --seconds";
+    if (script && soak) return "--script does not go with --soak";
     return std::nullopt;
 }

@@ -14,7 +14,8 @@ struct CommandLine {
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
-    std::string scene = startScene;
+    // Unset: the start scene (a soak plays every scene in turn).
+    std::optional<std::string> scene;
     // Unset: headless and scripted runs take 1, so that they repeat; play in a window differs each
     // time.
     std::optional<std::uint64_t> seed;
@@ -30,9 +31,13 @@ struct CommandLine {
     std::optional<std::string> script;
     // Where the play's input is written as a play script.
     std::optional<std::string> record;
+    // Random events to send to the game's scenes, looking for faults.
+    std::optional<long> soak;
     platform::HouseAdMode ads = platform::HouseAdMode::Ready;
     bool version = false;
     bool help = false;
+
+    std::string firstScene() const { return scene.value_or(startScene); }
 
     // Returns the error message, or nothing when the arguments are good.
     std::optional<std::string> Parse(const std::vector<std::string>& arguments);

@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 
+#include "app/Soak.h"
 #include "app/TreeDump.h"
 
 #include "platform/Engine.h"
@@ -55,7 +56,7 @@ std::optional<int> GameLoop::Prepare() {
         }
         recording << "# Recorded play, seed " << options.seed.value_or(1) << ". Replay:\n"
                   << "# moonbrew --script FILE --seed " << options.seed.value_or(1) << " --scene "
-                  << options.scene << " --window " << options.windowWidth << "x"
+                  << options.firstScene() << " --window " << options.windowWidth << "x"
                   << options.windowHeight << "\n";
         recorder = std::make_unique<platform::ScriptRecorder>(engine, recording);
     }
@@ -90,7 +91,17 @@ void GameLoop::Frame(double delta) {
 }
 
 int GameLoop::Run() {
-    int status = script ? script->Run([this] { Frame(fixedFrame); }) : RunFree();
+    int status = 0;
+    if (script) {
+        status = script->Run([this] { Frame(fixedFrame); });
+    } else if (options.soak) {
+        std::vector<std::string> scenes;
+        if (options.scene) scenes.push_back(*options.scene);
+        Soak soak(engine, *options.soak, options.seed.value_or(1), std::cerr);
+        status = soak.Run(scenes, [this] { Frame(fixedFrame); });
+    } else {
+        status = RunFree();
+    }
     if (recorder) recorder->Finish();
     // A game that could not go on fails the run, whatever the script made of it.
     return status != 0 ? status : engine.application.exitStatus;

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                           ? *options.prefsPath
                           : platform::Prefs::DefaultPath(platform::Application::identifier);
     // A grown-ups' gate or a monster must not come out the same at every start of the game.
-    const bool repeatable = options.headless || options.script;
+    const bool repeatable = options.headless || options.script || options.soak;
     setup.seed = options.seed.value_or(repeatable ? 1 : std::random_device()());
     options.seed = setup.seed;
     platform::Engine engine(setup);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
     GameLoop loop(engine, options);
     if (std::optional<int> status = loop.Prepare()) return *status;
-    if (!engine.scenes.LoadNow(options.scene)) return 1;
+    if (!engine.scenes.LoadNow(options.firstScene())) return 1;
     engine.content.PreparseScenes();
     int status = loop.Run();
     engine.prefs.Save();

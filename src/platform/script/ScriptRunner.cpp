@@ -1,12 +1,11 @@
 #include "platform/script/ScriptRunner.h"
 
 #include "platform/Engine.h"
-#include "platform/input/InputSystem.h"
+#include "platform/script/Finger.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Screen.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -53,22 +52,15 @@ int ScriptRunner::Run(const std::function<void()>& frame) {
 
 int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<void()>& frame) {
     // A quit stops the frames; the next command, if any, reports it.
-    auto frames = [&](int count) {
-        for (int i = 0; i < count && !engine.application.quitRequested; ++i)
-            frame();
-    };
-    InputSystem& input = engine.input();
+    Finger finger(engine, frame);
     switch (command.kind) {
     case Kind::Wait:
-        frames(FramesOf(command.seconds));
+        finger.Wait(FramesOf(command.seconds));
         return passed;
     case Kind::Tap: {
         std::optional<Vec2> at = ScreenPoint(command.from);
         if (!at) return Report(command, badScript, "no object " + command.from.path);
-        input.PointerDown(*at);
-        frames(1);
-        input.PointerUp(*at);
-        frames(1);
+        finger.Tap(*at);
         return passed;
     }
     case Kind::Drag: {
@@ -78,20 +70,11 @@ int ScriptRunner::RunCommand(const ScriptCommand& command, const std::function<v
             return Report(command, badScript,
                           "no object " + (from ? command.to : command.from).path);
         // A move a frame, so that handlers see the drag go by as a finger would make it.
-        int moves = std::max(1, FramesOf(command.seconds));
-        input.PointerDown(*from);
-        frames(1);
-        for (int i = 1; i <= moves; ++i) {
-            input.PointerMove(*from + (*to - *from) * (static_cast<float>(i) / moves));
-            frames(1);
-        }
-        input.PointerUp(*to);
-        frames(1);
+        finger.Drag(*from, *to, FramesOf(command.seconds));
         return passed;
     }
     case Kind::Back:
-        input.PressBack();
-        frames(1);
+        finger.Back();
         return passed;
     case Kind::Screenshot:
         if (hooks.screenshot && hooks.screenshot(command.text)) return passed;

@@ -14,8 +14,11 @@ namespace platform {
 
 namespace {
 
-// About four full frames of 1920 x 1080.
-constexpr long long textureBudget = 8 << 20;
+// Textures kept past what a frame draws, in frames of output: room for a popup or the next
+// screen.
+constexpr long long framesKept = 1;
+// How much larger or smaller than its raster a picture changing size may be drawn.
+constexpr double scaledWithin = 1.25;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -40,8 +43,7 @@ SurfacePtr SoftDot() {
 } // namespace
 
 SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser::Fonts fonts)
-    : target(std::move(target)), renderer(std::move(renderer)), text(std::move(fonts)),
-      cache(textureBudget) {
+    : target(std::move(target)), renderer(std::move(renderer)), text(std::move(fonts)), cache(0) {
     placeholder = Upload(PictureRasteriser::Placeholder(), SDL_ScaleModeNearest);
     dot = Upload(SoftDot(), SDL_ScaleModeLinear);
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -104,6 +106,7 @@ void SdlRenderer::PrepareFrameTexture() {
 
 void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* out = renderer.get();
+    cache.SetBudget(framesKept * list.width * list.height);
     PrepareFrameTexture();
     SDL_RenderSetClipRect(out, nullptr);
     SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
@@ -136,6 +139,8 @@ void SdlRenderer::Draw(const DrawList& list) {
                            0);
     }
     cache.EndFrame();
+    std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
+    ++frames;
     if (frame) {
         SDL_SetRenderTarget(out, nullptr);
         SDL_RenderSetClipRect(out, nullptr);
@@ -155,8 +160,15 @@ SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
 
 SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int height) {
     if (broken.contains(picture.file)) return placeholder.get();
-    std::string key = picture.file + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (SDL_Texture* found = cache.Find(key)) return found;
+    if (SDL_Texture* found = cache.Find(picture.file, width, height)) return found;
+    // A picture whose size changes from frame to frame (a logo growing in) is drawn from a
+    // raster close to its size, and rasterised at its size once that holds for two frames.
+    auto [asked, first] = sizesAsked.try_emplace({picture.file, width, height}, frames);
+    bool steady = !first && asked->second == frames - 1;
+    asked->second = frames;
+    if (!steady)
+        if (SDL_Texture* similar = cache.FindClosest(picture.file, width, height, scaledWithin))
+            return similar;
     std::string error;
     SurfacePtr pixels = PictureRasteriser::Rasterise(picture.file, width, height, error);
     TexturePtr texture = Upload(pixels, SDL_ScaleModeLinear);
@@ -167,26 +179,29 @@ SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int 
                    (error.empty() ? SDL_GetError() : error));
         return placeholder.get();
     }
-    return cache.Add(key, std::move(texture));
+    sizesAsked.erase(asked);
+    return cache.Add(picture.file, width, height, std::move(texture));
 }
 
 SDL_Texture* SdlRenderer::TextTexture(const DrawList::TextBlock& block, int width, int height) {
-    std::string key = std::to_string(static_cast<int>(block.font)) + "," +
-                      std::to_string(block.pixelSize) + "," + std::to_string(block.outline) + "," +
-                      std::to_string(static_cast<int>(block.alignment)) + "@" +
-                      std::to_string(width) + "x" + std::to_string(height) + "|" + block.text;
-    if (SDL_Texture* found = cache.Find(key)) return found;
+    std::string name = std::to_string(static_cast<int>(block.font)) + "," +
+                       std::to_string(block.pixelSize) + "," + std::to_string(block.outline) + "," +
+                       std::to_string(static_cast<int>(block.alignment)) + "|" + block.text;
+    if (SDL_Texture* found = cache.Find(name, width, height)) return found;
     TexturePtr texture = Upload(text.Rasterise(block, width, height), SDL_ScaleModeLinear);
-    return texture ? cache.Add(key, std::move(texture)) : nullptr;
+    return texture ? cache.Add(name, width, height, std::move(texture)) : nullptr;
 }
 
 SurfacePtr SdlRenderer::ReadFrame(std::string& error) {
-    SurfacePtr shot(
-        SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    return ReadPixels(SDL_PIXELFORMAT_ARGB8888, error);
+}
+
+SurfacePtr SdlRenderer::ReadPixels(Uint32 format, std::string& error) {
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, format));
     if (frame) SDL_SetRenderTarget(renderer.get(), frame.get());
     SDL_RenderSetClipRect(renderer.get(), nullptr);
-    bool read = shot && SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                             shot->pixels, shot->pitch) == 0;
+    bool read = shot && SDL_RenderReadPixels(renderer.get(), nullptr, format, shot->pixels,
+                                             shot->pitch) == 0;
     if (frame) SDL_SetRenderTarget(renderer.get(), nullptr);
     if (read) return shot;
     error = SDL_GetError();
@@ -194,7 +209,8 @@ SurfacePtr SdlRenderer::ReadFrame(std::string& error) {
 }
 
 bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
-    SurfacePtr shot = ReadFrame(error);
+    // In the byte order PNG keeps, so that the writer needs no copy of its own.
+    SurfacePtr shot = ReadPixels(SDL_PIXELFORMAT_RGBA32, error);
     if (!shot) return false;
     if (IMG_SavePNG(shot.get(), file.c_str()) == 0) return true;
     error = IMG_GetError();

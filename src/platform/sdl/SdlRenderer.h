@@ -9,9 +9,11 @@
 #include "platform/sdl/TextRasteriser.h"
 #include "platform/sdl/TextureCache.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -41,6 +43,7 @@ private:
     SDL_Texture* PictureTexture(const Picture& picture, int width, int height);
     SDL_Texture* TextTexture(const DrawList::TextBlock& block, int width, int height);
     TexturePtr Upload(const SurfacePtr& surface, SDL_ScaleMode scaling);
+    SurfacePtr ReadPixels(Uint32 format, std::string& error);
     // A window's frame is drawn into a texture first, so that it can be read after showing.
     void PrepareFrameTexture();
 
@@ -53,6 +56,9 @@ private:
     TexturePtr dot;
     TexturePtr white;
     std::set<std::string> broken;
+    // Picture sizes drawn without a raster of their own, and the frame that asked.
+    std::map<std::tuple<std::string, int, int>, long long> sizesAsked;
+    long long frames = 0;
     std::vector<SDL_Vertex> vertices;
     // SDL's software renderer gets large triangles in pieces it can fill.
     bool software = false;

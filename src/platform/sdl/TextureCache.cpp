@@ -5,26 +5,48 @@
 
 namespace platform {
 
-SDL_Texture* TextureCache::Find(const std::string& key) {
-    auto found = entries.find(key);
+SDL_Texture* TextureCache::Find(const std::string& name, int width, int height) {
+    auto found = entries.find({name, width, height});
     if (found == entries.end()) return nullptr;
     found->second.lastFrame = frame;
     return found->second.texture.get();
 }
 
-SDL_Texture* TextureCache::Add(const std::string& key, TexturePtr texture) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-    Entry& entry = entries[key];
-    held += static_cast<long long>(width) * height - entry.pixels;
-    entry = {std::move(texture), static_cast<long long>(width) * height, frame};
+SDL_Texture* TextureCache::FindClosest(const std::string& name, int width, int height,
+                                       double within) {
+    auto ratio = [](int a, int b) {
+        return static_cast<double>(std::max(a, b)) / std::max(1, std::min(a, b));
+    };
+    Entry* closest = nullptr;
+    double best = 0;
+    for (auto at = entries.lower_bound({name, 0, 0});
+         at != entries.end() && std::get<0>(at->first) == name; ++at) {
+        double off =
+            std::max(ratio(std::get<1>(at->first), width), ratio(std::get<2>(at->first), height));
+        if (off <= within && (!closest || off < best)) {
+            closest = &at->second;
+            best = off;
+        }
+    }
+    if (!closest) return nullptr;
+    closest->lastFrame = frame;
+    return closest->texture.get();
+}
+
+SDL_Texture* TextureCache::Add(const std::string& name, int width, int height, TexturePtr texture) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &textureWidth, &textureHeight);
+    long long pixels = static_cast<long long>(textureWidth) * textureHeight;
+    Entry& entry = entries[{name, width, height}];
+    held += pixels - entry.pixels;
+    entry = {std::move(texture), pixels, frame};
     return entry.texture.get();
 }
 
 void TextureCache::EndFrame() {
     if (held > budget) {
-        std::vector<std::unordered_map<std::string, Entry>::iterator> old;
+        std::vector<std::map<Key, Entry>::iterator> old;
         for (auto at = entries.begin(); at != entries.end(); ++at)
             if (at->second.lastFrame < frame) old.push_back(at);
         std::sort(old.begin(), old.end(),

@@ -1,12 +1,13 @@
-// Rasterised pictures and texts by key, kept while they are drawn. Once the cache holds more
-// pixels than its budget, the textures drawn longest ago go first; what the current frame
-// draws always stays.
+// Rasterised pictures and texts by name and size, kept while they are drawn. Once the cache
+// holds more pixels than its budget, the textures drawn longest ago go first; what the current
+// frame draws always stays.
 #pragma once
 
 #include "platform/sdl/SdlHandles.h"
 
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 
 namespace platform {
 
@@ -14,9 +15,14 @@ class TextureCache {
 public:
     explicit TextureCache(long long pixelBudget) : budget(pixelBudget) {}
 
-    // The texture of that key, now marked as drawn this frame; null when there is none.
-    SDL_Texture* Find(const std::string& key);
-    SDL_Texture* Add(const std::string& key, TexturePtr texture);
+    // The texture of that name rasterised at that size, now marked as drawn this frame; null
+    // when there is none.
+    SDL_Texture* Find(const std::string& name, int width, int height);
+    // Of the textures of that name, the one whose size is closest to that one, marked as drawn;
+    // null when none has both sides within that ratio of the size's.
+    SDL_Texture* FindClosest(const std::string& name, int width, int height, double within);
+    SDL_Texture* Add(const std::string& name, int width, int height, TexturePtr texture);
+    void SetBudget(long long pixelBudget) { budget = pixelBudget; }
     // Ends the frame: frees textures over the budget.
     void EndFrame();
     size_t size() const { return entries.size(); }
@@ -28,8 +34,9 @@ private:
         long long pixels = 0;
         long long lastFrame = 0;
     };
+    using Key = std::tuple<std::string, int, int>;
 
-    std::unordered_map<std::string, Entry> entries;
+    std::map<Key, Entry> entries;
     long long budget;
     long long held = 0;
     long long frame = 0;
