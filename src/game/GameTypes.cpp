@@ -7,6 +7,7 @@
 #include "core/CoreTypes.h"
 #include "dragdrop/DragDropTypes.h"
 #include "dressup/DressUpTypes.h"
+#include "minigames/gardening/GardeningTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 #include "tutorial/TutorialTypes.h"
@@ -21,5 +22,6 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
+    RegisterGardeningTypes(types);
     RegisterTutorialTypes(types);
 }

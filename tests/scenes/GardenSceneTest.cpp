@@ -1,0 +1,117 @@
+#include "support/GameTest.h"
+#include "support/RunProgram.h"
+
+#include "brewing/PotionRecipe.h"
+#include "core/GlobalVariables.h"
+
+#include "platform/content/Resources.h"
+#include "platform/input/InputSystem.h"
+#include "platform/objects/GameObject.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+// The real "08_Gardening" with the bunny recipe (a daisy and a rose), played as a finger would:
+// the tools dragged and rubbed over each spot, the holes and seeds tapped, the cans held over the
+// sprouts, then the next button.
+class GardenByHand : public GameTest {
+protected:
+    GardenByHand() : GameTest(MOONBREW_CONTENT_DIR) {
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/CreatureBunny"));
+        EXPECT_TRUE(engine->scenes.LoadNow("08_Gardening"));
+        // The transition screen lifts first.
+        engine.Step(60);
+    }
+
+    static GameObject& At(const std::string& path) {
+        GameObject* found = GameObject::FindInScenes(path, true);
+        EXPECT_NE(found, nullptr) << path;
+        return *found;
+    }
+    static Vec2 Screen(const std::string& path) {
+        return Camera::main()->WorldToScreenPoint(At(path).position()).xy();
+    }
+    void Frames(int count) { engine.Step(count); }
+    void MoveTo(Vec2& finger, Vec2 to, int frames) {
+        Vec2 from = finger;
+        for (int i = 1; i <= frames; ++i) {
+            finger = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            engine->input().PointerMove(finger);
+            Frames(1);
+        }
+    }
+    // Picks the tool up, brings it over the two points and works between them.
+    void Work(const std::string& tool, const std::string& a, const std::string& b, int strokes) {
+        Vec2 finger = Screen(tool);
+        engine->input().PointerDown(finger);
+        Frames(1);
+        MoveTo(finger, Screen(a), 20);
+        for (int i = 0; i < strokes; ++i) {
+            MoveTo(finger, Screen(b), 15);
+            MoveTo(finger, Screen(a), 15);
+        }
+        engine->input().PointerUp(finger);
+        Frames(10);
+    }
+    void Tap(const std::string& path) {
+        engine->input().PointerDown(Screen(path));
+        Frames(1);
+        engine->input().PointerUp(Screen(path));
+        Frames(1);
+    }
+};
+
+TEST_F(GardenByHand, EverySpotGrowsItsFlowerAndTheGardenLeadsBackToTheCauldron) {
+    const std::string seeds[] = {"Seeds_2", "Seeds_1", "Seeds_4"}; // daisy, rose, poppy
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const std::string spot = "Canvas/Garden/Spot" + std::to_string(n) + "/";
+        Work("Canvas/Tools/Rake", spot + "LeavesHolder/RubLeft", spot + "LeavesHolder/RubRight", 4);
+        ASSERT_TRUE(At(spot + "HoleHolder").activeInHierarchy());
+        Work("Canvas/Tools/Shovel", spot + "HoleHolder/DigLeft", spot + "HoleHolder/DigRight", 3);
+        Tap(spot + "HoleHolder");
+        Frames(40);
+        ASSERT_TRUE(At("Canvas/PopUps/PopUpSelectItem").activeInHierarchy());
+        Tap("Canvas/PopUps/PopUpSelectItem/AnimationHolder/Body/ListHolder/List/Content/" +
+            seeds[n - 1]);
+        Frames(40);
+        ASSERT_FALSE(At("Canvas/PopUps/PopUpSelectItem").activeInHierarchy());
+        Frames(5 * 60);
+        ASSERT_TRUE(At(spot + "WateringCanHolder").activeInHierarchy());
+        Vec2 finger = Screen(spot + "WateringCanHolder/WateringCan");
+        engine->input().PointerDown(finger);
+        Frames(1);
+        MoveTo(finger, Screen(spot + "FlowerHolder/PourPoint"), 20);
+        Frames(150);
+        engine->input().PointerUp(finger);
+        Frames(30);
+        EXPECT_FALSE(At(spot + "WateringCanHolder").activeInHierarchy());
+    }
+    EXPECT_TRUE(engine.Logged("Gardening is done"));
+    Frames(4 * 60 + 10);
+    Tap("Canvas/ButtonNext");
+    Frames(4 * 60);
+    EXPECT_EQ(engine->scenes.ActiveScene().name(), "06_PotionMaking");
+    const MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[1];
+    EXPECT_TRUE(group.miniGamePlayed);
+    EXPECT_TRUE(group.miniGameTasks[0].completed);
+    EXPECT_TRUE(group.miniGameTasks[1].completed);
+    EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 1);
+}
+
+// The real program, from the home screen to the cauldron by taps and the garden played through.
+TEST(GardenPlay, TheWholeGardenInTheRealProgram) {
+    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--log-level", "info", "--script",
+                                                  MOONBREW_TEST_DIR "/scenes/GardenPlay.txt"});
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+} // namespace
