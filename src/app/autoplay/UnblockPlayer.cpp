@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 using MiniGameUnblock::CurrentExitPosition;
 using MiniGameUnblock::LevelLayout;
@@ -34,7 +35,8 @@ struct SeenBoard {
     std::optional<LevelLayout> layout;
 };
 
-SeenBoard Look(Player& player, GameObject& board) {
+// Walls are not drawn: the child learns where they are from the blocks that stop short.
+SeenBoard Look(Player& player, GameObject& board, const std::set<std::pair<int, int>>& walls) {
     SeenBoard seen;
     seen.bounds = player.WorldBounds(board);
     GameObject* exit = nullptr;
@@ -57,6 +59,9 @@ SeenBoard Look(Player& player, GameObject& board) {
     level.unitSize = 1;
     level.boardSize = {cells(seen.bounds.width()), cells(seen.bounds.height())};
     level.takenPositions.assign(static_cast<size_t>(level.boardSize.x * level.boardSize.y), false);
+    for (auto [x, y] : walls)
+        if (x >= 0 && y >= 0 && x < level.boardSize.x && y < level.boardSize.y)
+            level.takenPositions[static_cast<size_t>(y * level.boardSize.x + x)] = true;
     Vec2 mainCells;
     for (GameObject* block : seen.blocks) {
         Rect r = player.WorldBounds(*block);
@@ -94,6 +99,12 @@ SeenBoard Look(Player& player, GameObject& board) {
     return seen;
 }
 
+Vec2Int CellOf(Player& player, const SeenBoard& seen, GameObject& block) {
+    Rect r = player.WorldBounds(block);
+    return {static_cast<int>(std::lround((r.min.x - seen.bounds.min.x) / seen.unit)),
+            static_cast<int>(std::lround((r.min.y - seen.bounds.min.y) / seen.unit))};
+}
+
 // Slides the block by the cells given, a little further than the way: the first few pixels go
 // to starting the drag.
 void Slide(Player& player, const SeenBoard& seen, GameObject& block, Vec2Int by) {
@@ -109,13 +120,15 @@ void Slide(Player& player, const SeenBoard& seen, GameObject& block, Vec2Int by)
 
 } // namespace
 
-// Solves each board by the level tool's moves, read off the board on show.
+// Solves each board by the level tool's moves, read off the board on show. A block that stops
+// short shows a wall in its way; the board is then solved again around it.
 void PlayUnblock(Player& player, Journey& journey) {
     player.Wait(1.5);
     if (journey.failing(2)) return;
+    std::set<std::pair<int, int>> walls;
     while (platform::SceneManager::ActiveSceneName() == scene) {
         GameObject* board = player.Find(boardPath);
-        SeenBoard seen = board ? Look(player, *board) : SeenBoard{};
+        SeenBoard seen = board ? Look(player, *board, walls) : SeenBoard{};
         if (!seen.layout) {
             player.Wait(0.5);
             continue;
@@ -126,19 +139,31 @@ void PlayUnblock(Player& player, Journey& journey) {
         SolverResult solution = SolveLevel(*seen.layout);
         if (!solution.solved) throw PlayFailure("the board on show cannot be solved");
         if (solution.moves == 0) {
+            // Solved: the next board comes once this one has gone, with walls of its own.
+            walls.clear();
             player.Wait(0.5);
             continue;
         }
-        std::vector<Vec2Int> cells;
-        for (const LevelLayout::Block& block : seen.layout->blocks)
-            cells.push_back(block.cell);
         for (const SolverMove& move : solution.path) {
             player.Pause();
-            auto index = static_cast<size_t>(move.block);
-            Slide(player, seen, *seen.blocks[index], move.to - cells[index]);
-            cells[index] = move.to;
+            GameObject& block = *seen.blocks[static_cast<size_t>(move.block)];
+            const LevelLayout::Block& cells = seen.layout->blocks[static_cast<size_t>(move.block)];
+            Vec2Int from = CellOf(player, seen, block);
+            Slide(player, seen, block, move.to - from);
+            player.Wait(0.3);
+            Vec2Int at = CellOf(player, seen, block);
+            if (at == move.to) continue;
+            Vec2Int step{(move.to.x > from.x) - (move.to.x < from.x),
+                         (move.to.y > from.y) - (move.to.y < from.y)};
+            Vec2Int ahead{step.x > 0   ? at.x + cells.cells.x
+                          : step.x < 0 ? at.x - 1
+                                       : at.x,
+                          step.y > 0   ? at.y + cells.cells.y
+                          : step.y < 0 ? at.y - 1
+                                       : at.y};
+            if (!walls.insert({ahead.x, ahead.y}).second)
+                throw PlayFailure("a block on the board does not move as dragged");
+            break;
         }
-        // The next board comes after the solved one has gone.
-        player.Wait(2);
     }
 }
