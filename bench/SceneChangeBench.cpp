@@ -71,6 +71,7 @@ BENCHMARK_CAPTURE(BM_SceneFromHome, SpellSelection, "05_SpellSelection")
 BENCHMARK_CAPTURE(BM_SceneFromHome, PotionMaking, "06_PotionMaking")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, Unblock, "09_Unblock")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, HiddenObject, "07_HiddenObject")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneFromHome, MemoryGame, "10_MemoryGame")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SceneFromHome, Gardening, "08_Gardening")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HomeFromScene, CharacterSelection, "03_CharacterSelection")
     ->Unit(benchmark::kMillisecond);

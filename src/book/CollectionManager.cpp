@@ -134,9 +134,11 @@ void CollectionManager::ShowFound(const PotionRecipe& creatureSO, Vec3 scale, bo
     if (!golden || goldenCreaturePictures.empty()) return;
     Image* figure = creature->GetComponentInChildren<Image>(true);
     if (!figure || !figure->picture) return;
-    if (auto* look =
-            Resources::Load<Picture>(goldenCreaturePictures + "/" + figure->picture->name()))
-        figure->picture = look;
+    // Monsters have no golden look of their own: asked quietly, they keep theirs.
+    std::string none;
+    Asset* look =
+        CurrentResources().LoadAsset(goldenCreaturePictures + "/" + figure->picture->name(), &none);
+    if (auto* picture = dynamic_cast<Picture*>(look)) figure->picture = picture;
 }
 
 void CollectionManager::Release() {

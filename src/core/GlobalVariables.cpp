@@ -52,6 +52,14 @@ void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {
     selectedPotionRecipe = brew;
 }
 
+MiniGameTasks* GlobalVariables::ChosenGroup(int ingredientIndex) {
+    PotionRecipe* recipe = selectedPotionRecipe.Get();
+    if (!recipe || ingredientIndex < 0 ||
+        ingredientIndex >= static_cast<int>(recipe->ingredients.size()))
+        return nullptr;
+    return recipe->ingredients[ingredientIndex].Get();
+}
+
 bool GlobalVariables::InRecipe(int ingredientIndex, const platform::Object* item) {
     return Group(ingredientIndex).Contains(item);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class MiniGameTasks;
 class PotionRecipe;
 
 // Every static of the game, here and elsewhere, is also reset by the tests' GameStatics::Reset
@@ -34,6 +35,8 @@ public:
     // no group played and no task completed; the task pictures stay the shared ones.
     static void ChoosePotionRecipe(const PotionRecipe& recipe);
 
+    // The chosen recipe's group of that index; null without a recipe or such a group.
+    static MiniGameTasks* ChosenGroup(int ingredientIndex);
     // These two expect a chosen recipe and a group index below its number of groups.
     static bool InRecipe(int ingredientIndex, const platform::Object* item);
     static void CompleteTask(int ingredientIndex, const platform::Object* item);

@@ -9,6 +9,7 @@
 #include "dressup/DressUpTypes.h"
 #include "minigames/gardening/GardeningTypes.h"
 #include "minigames/hidden/HiddenTypes.h"
+#include "minigames/memory/MemoryTypes.h"
 #include "minigames/unblock/UnblockTypes.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterGameTypes(platform::TypeRegistry& types) {
     RegisterBookTypes(types);
     RegisterUnblockTypes(types);
     RegisterHiddenTypes(types);
+    RegisterMemoryTypes(types);
     RegisterGardeningTypes(types);
     RegisterTutorialTypes(types);
 }

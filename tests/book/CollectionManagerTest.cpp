@@ -232,6 +232,9 @@ TEST_F(CollectionScreen, CardsFollowTheRecordAndReadingNeverRewritesIt) {
                       std::string(look.golden && !monster ? "Pics/Golden/" : "Pics/") +
                           look.recipe);
         }
+        for (auto& line : engine.lines)
+            if (!line.starts_with("info")) ADD_FAILURE() << line;
+        engine.lines.clear();
     }
 }
 

@@ -158,6 +158,14 @@ TEST_F(Brewing, TheChosenBrewOutlivesAReleaseOfUnusedAssets) {
     EXPECT_TRUE(Group(1).miniGameTasks[0].completed);
 }
 
+TEST_F(Brewing, TheChosenGroupIsNoneWithoutARecipeOrOutsideItsGroups) {
+    EXPECT_EQ(GlobalVariables::ChosenGroup(0), nullptr) << "no recipe chosen";
+    GlobalVariables::ChoosePotionRecipe(*owl);
+    for (int outside : {-1, 2})
+        EXPECT_EQ(GlobalVariables::ChosenGroup(outside), nullptr) << outside;
+    EXPECT_EQ(GlobalVariables::ChosenGroup(1), &Group(1));
+}
+
 TEST_F(Brewing, CallsOutsideTheirPreconditionsFailInsteadOfReadingAnywhere) {
     EXPECT_THROW(GlobalVariables::InRecipe(0, moss), NullReference) << "no recipe chosen";
     GlobalVariables::ChoosePotionRecipe(*owl);

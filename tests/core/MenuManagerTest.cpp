@@ -340,6 +340,14 @@ TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) 
         << "hidden, since the home screen was shown before in this run";
 }
 
+TEST_F(Menus, AChangeBackToThePreviousSceneGoesThereAndRecordsTheSceneLeft) {
+    Load("02_HomeScreen");
+    GlobalVariables::previousScene = "04_DressUp";
+    Manager().LoadAdequateScene(GlobalVariables::previousScene);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "04_DressUp");
+    EXPECT_EQ(GlobalVariables::previousScene, "02_HomeScreen");
+}
+
 TEST_F(Menus, APopUpClosesAfterItsAnimationAndReopensIfShownWhileClosing) {
     Load("06_Plain");
     GameObject* dialog = &Object("Canvas/PopUps/PopUpDialog");

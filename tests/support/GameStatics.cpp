@@ -5,6 +5,7 @@
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "dressup/SelectCategoryButton.h"
+#include "minigames/memory/MemoryGameCard.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
@@ -12,6 +13,7 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
     UnblockLevelManager::visited = false;
+    MiniGameMemoryGame::MemoryGameCard::board = nullptr;
     AdsManager::Reset();
     SelectCategoryButton::categorySelected.RemoveAllListeners();
 }

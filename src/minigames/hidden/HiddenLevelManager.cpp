@@ -3,7 +3,6 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "brewing/MiniGameTasks.h"
-#include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -41,10 +40,7 @@ constexpr std::size_t missesAllowed = 4;
 constexpr float missWindow = 3;
 
 MiniGameTasks* Group() {
-    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-    if (!recipe || HiddenLevelManager::hiddenGroup >= static_cast<int>(recipe->ingredients.size()))
-        return nullptr;
-    return recipe->ingredients[HiddenLevelManager::hiddenGroup].Get();
+    return GlobalVariables::ChosenGroup(HiddenLevelManager::hiddenGroup);
 }
 
 ScrollRect& ScrollAbove(const GameObject& holder, int levels) {

@@ -1,6 +1,6 @@
 #include "minigames/unblock/UnblockLevelManager.h"
 
-#include "brewing/PotionRecipe.h"
+#include "brewing/MiniGameTasks.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -150,7 +150,5 @@ Routine UnblockLevelManager::Countdown() {
 }
 
 MiniGameTasks* UnblockLevelManager::Group() const {
-    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-    if (!recipe || unblockGroup >= static_cast<int>(recipe->ingredients.size())) return nullptr;
-    return recipe->ingredients[unblockGroup].Get();
+    return GlobalVariables::ChosenGroup(unblockGroup);
 }

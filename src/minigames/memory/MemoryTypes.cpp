@@ -1,0 +1,13 @@
+#include "minigames/memory/MemoryTypes.h"
+
+#include "minigames/memory/MemoryGameBoard.h"
+#include "minigames/memory/MemoryGameCard.h"
+#include "minigames/memory/MemoryGameManager.h"
+
+#include "platform/content/TypeRegistry.h"
+
+void RegisterMemoryTypes(platform::TypeRegistry& types) {
+    types.Register<MiniGameMemoryGame::MemoryGameBoard>("MemoryGameBoard");
+    types.Register<MiniGameMemoryGame::MemoryGameCard>("MemoryGameCard");
+    types.Register<MemoryGameManager>("MemoryGameManager");
+}

@@ -1,0 +1,125 @@
+#include "support/GameTest.h"
+
+#include "brewing/MiniGameTasks.h"
+#include "brewing/PotionRecipe.h"
+#include "core/GlobalVariables.h"
+#include "minigames/memory/MemoryGameBoard.h"
+#include "minigames/memory/MemoryGameCard.h"
+
+#include "platform/content/Resources.h"
+#include "platform/input/InputSystem.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/RectLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using MiniGameMemoryGame::MemoryGameBoard;
+using MiniGameMemoryGame::MemoryGameCard;
+
+namespace {
+
+const char* const recipes[] = {"CreatureOwl",    "CreatureBat",    "CreatureBear",
+                               "CreatureBunny",  "CreatureDragon", "CreatureFrog",
+                               "CreatureKitten", "CreatureUnicorn"};
+
+// The real "10_MemoryGame" with a recipe chosen, once the flash is over.
+class MemoryScene : public GameTest {
+protected:
+    MemoryScene() : GameTest(MOONBREW_CONTENT_DIR) {}
+
+    void Enter(const std::string& recipe) {
+        GlobalVariables::ChoosePotionRecipe(
+            *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + recipe));
+        EXPECT_TRUE(engine->scenes.LoadNow("10_MemoryGame"));
+        engine.Step(5 * 60);
+        board =
+            GameObject::FindInScenes("Canvas/BoardFrame/Board")->GetComponent<MemoryGameBoard>();
+    }
+
+    void Tap(const GameObject& card) {
+        engine->layout().LayOutScenes();
+        Rect bounds = RectLayout::WorldRect(card);
+        Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2, 0};
+        Vec2 at = CameraView::Main().WorldToScreen(centre).xy();
+        engine->input().PointerDown(at);
+        engine.Step();
+        engine->input().PointerUp(at);
+        engine.Step();
+    }
+
+    // The cards of each picture, in board order.
+    std::map<const Picture*, std::vector<GameObject*>> Pairs() const {
+        std::map<const Picture*, std::vector<GameObject*>> pairs;
+        for (auto& card : board->allCards)
+            pairs[MemoryGameCard::PictureOf(*card)].push_back(card.Get());
+        return pairs;
+    }
+
+    MemoryGameBoard* board = nullptr;
+};
+
+TEST_F(MemoryScene, EveryRecipesCardsAreDealtMarkedAndNoOptionalPictureIsARecipes) {
+    for (const char* name : recipes) {
+        SCOPED_TRACE(name);
+        Enter(name);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->allCards.size(), 12u);
+        MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[3];
+        auto pairs = Pairs();
+        EXPECT_EQ(pairs.size(), 6u);
+        for (auto& [picture, cards] : pairs) {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(cards.size(), 2u) << picture->name();
+            bool recipe = group.Contains(picture);
+            for (GameObject* card : cards)
+                EXPECT_EQ(card->Find("CardFront/Item")->childCount(), recipe ? 1 : 0)
+                    << picture->name();
+        }
+        for (const MiniGameTask& task : group.miniGameTasks)
+            EXPECT_EQ(pairs.count(task.taskItem.Get()), 1u) << task.taskItem->name();
+        for (auto& picture : board->optionalCardSprites)
+            for (const char* other : recipes)
+                EXPECT_FALSE(
+                    Resources::Load<PotionRecipe>(std::string("PotionRecipes/Creatures/") + other)
+                        ->ingredients[3]
+                        ->Contains(picture.Get()))
+                    << picture->name() << " is a task of " << other;
+        // Cards big enough for a child's finger, with room between them.
+        Rect first = RectLayout::RectInParent(*board->allCards[0]);
+        Rect second = RectLayout::RectInParent(*board->allCards[1]);
+        EXPECT_GE(first.width(), 120);
+        EXPECT_GE(first.height(), 120);
+        EXPECT_GE(second.min.x - first.max.x, 60);
+    }
+}
+
+TEST_F(MemoryScene, TurningEveryPairByTapsGoesBackToTheCauldronWithTheTasksWon) {
+    Enter("CreatureKitten");
+    MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[3];
+    auto pairs = Pairs();
+    // A miss first: two cards of different pictures.
+    Tap(*pairs.begin()->second[0]);
+    Tap(*std::next(pairs.begin())->second[0]);
+    engine.Step(80);
+    EXPECT_EQ(board->objectsToFind, 6);
+    for (auto& [picture, cards] : pairs) {
+        Tap(*cards[0]);
+        Tap(*cards[1]);
+        engine.Step(80);
+    }
+    EXPECT_EQ(board->objectsToFind, 0);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
+    EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 3);
+    EXPECT_TRUE(group.miniGamePlayed);
+    EXPECT_TRUE(group.AllTasksCompleted());
+    engine.Step(60 * 3);
+    EXPECT_NE(SceneManager::ActiveSceneName(), "10_MemoryGame") << "the game has gone on";
+}
+
+} // namespace
