@@ -1,7 +1,8 @@
 // One 1280 x 720 frame of 200 pictures (a third turned, half see-through) and 20 texts, after
 // the first frame has rasterised them: with the software renderer offscreen, and with an
-// accelerated renderer in a window where a display offers one. Building the draw list alone
-// is measured too.
+// accelerated renderer in a window where a display offers one. Each is measured still (nothing
+// to draw again), with one picture moving, and with two pictures in opposite corners moving,
+// which draws the whole frame again. Building the draw list alone is measured too.
 #include "platform/Engine.h"
 #include "platform/headless/OffscreenRenderer.h"
 #include "platform/render/RenderSystem.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -69,6 +71,10 @@ private:
     fs::path root;
 };
 
+platform::RectTransform* Rect(const char* path) {
+    return platform::GameObject::FindInScenes(path)->rect();
+}
+
 std::unique_ptr<platform::Engine> Prepared(const RenderScene& content) {
     platform::EngineOptions options;
     options.contentDir = content.Dir();
@@ -77,26 +83,40 @@ std::unique_ptr<platform::Engine> Prepared(const RenderScene& content) {
     return engine;
 }
 
+enum class Change { None, OnePicture, WholeFrame };
+
 void Measure(benchmark::State& state, platform::Engine& engine,
-             std::unique_ptr<platform::SdlRenderer> backend) {
+             std::unique_ptr<platform::SdlRenderer> backend, Change change) {
     engine.rendering().SetBackend(std::move(backend));
     if (!engine.scenes.LoadNow("Render")) return state.SkipWithError("the scene did not load");
     engine.Frame(1.0 / 60.0);
-    for (auto _ : state)
+    std::vector<platform::RectTransform*> moving;
+    if (change == Change::OnePicture) moving = {Rect("Canvas/Picture105")};
+    if (change == Change::WholeFrame) moving = {Rect("Canvas/Picture0"), Rect("Canvas/Picture199")};
+    float step = 3;
+    for (auto _ : state) {
+        for (platform::RectTransform* rect : moving)
+            rect->anchoredPosition.x += step;
+        step = -step;
         engine.Frame(1.0 / 60.0);
+    }
 }
 
-void BM_RenderFrameSoftware(benchmark::State& state) {
+void BM_RenderFrameSoftware(benchmark::State& state, Change change) {
     RenderScene content;
     auto engine = Prepared(content);
     std::string error;
     auto backend = platform::OffscreenRenderer::Create(1280, 720, error);
     if (!backend) return state.SkipWithError(error.c_str());
-    Measure(state, *engine, std::move(backend));
+    Measure(state, *engine, std::move(backend), change);
 }
-BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameSoftware, still, Change::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameSoftware, one_moving, Change::OnePicture)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameSoftware, whole_frame, Change::WholeFrame)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_RenderFrameAccelerated(benchmark::State& state) {
+void BM_RenderFrameAccelerated(benchmark::State& state, Change change) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return state.SkipWithError("no display for an accelerated renderer");
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
@@ -114,12 +134,16 @@ void BM_RenderFrameAccelerated(benchmark::State& state) {
     {
         RenderScene content;
         auto engine = Prepared(content);
-        Measure(state, *engine, std::move(backend));
+        Measure(state, *engine, std::move(backend), change);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_RenderFrameAccelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameAccelerated, still, Change::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameAccelerated, one_moving, Change::OnePicture)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderFrameAccelerated, whole_frame, Change::WholeFrame)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
     RenderScene content;

@@ -1,5 +1,6 @@
 // A scene change into a generated scene of 1000 objects, to its first frame: cold (the scene,
-// its template and its pictures never read in this run) and preloaded (visited before).
+// its template and its pictures never read in this run; the scene cache of an earlier run on
+// disk) and preloaded (visited before).
 #include "platform/Engine.h"
 #include "platform/content/Resources.h"
 
@@ -42,7 +43,8 @@ public:
         Write("scenes/Big.yaml", Scene());
     }
     ~GeneratedContent() { fs::remove_all(root); }
-    std::string Dir() const { return root.string(); }
+    std::string Dir() const { return (root / "content").string(); }
+    std::string CacheDir() const { return (root / "cache").string(); }
 
 private:
     static std::string Scene() {
@@ -84,8 +86,9 @@ private:
         return text;
     }
     void Write(const std::string& relative, const std::string& text) {
-        fs::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative) << text;
+        fs::path file = root / "content" / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
     }
     fs::path root;
 };
@@ -95,6 +98,7 @@ struct BigScene {
     static platform::EngineOptions Options(const GeneratedContent& content) {
         platform::EngineOptions options;
         options.contentDir = content.Dir();
+        options.cacheDir = content.CacheDir();
         return options;
     }
     void Change(const std::string& scene) {

@@ -11,6 +11,8 @@ struct EngineOptions {
     // Empty: preferences stay in memory.
     std::string prefsPath;
     std::uint64_t seed = 1;
+    // Where built scenes are kept for the next start; empty: in memory only.
+    std::string cacheDir;
 };
 
 } // namespace platform

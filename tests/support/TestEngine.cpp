@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-TestEngine::TestEngine(std::string contentDir) {
+TestEngine::TestEngine(std::string contentDir, std::string cacheDir) {
     if (contentDir.empty()) {
         std::random_device entropy;
         temporary = fs::temp_directory_path() / ("moonbrew-test-" + std::to_string(entropy()));
@@ -17,6 +17,7 @@ TestEngine::TestEngine(std::string contentDir) {
     }
     platform::EngineOptions options;
     options.contentDir = contentDir;
+    options.cacheDir = cacheDir;
     engine = std::make_unique<platform::Engine>(options);
     engine->log.SetSink([this](platform::LogLevel level, std::string_view text) {
         lines.push_back(std::string(platform::LogLevelName(level)) + ": " + std::string(text));

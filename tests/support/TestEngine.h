@@ -11,8 +11,9 @@ class TestEngine {
 public:
     static constexpr double frame = 1.0 / 60.0;
 
-    // With no folder, a temporary content folder that WriteFile fills.
-    explicit TestEngine(std::string contentDir = {});
+    // With no folder, a temporary content folder that WriteFile fills; with a cache folder,
+    // built scenes are kept there too.
+    explicit TestEngine(std::string contentDir = {}, std::string cacheDir = {});
     ~TestEngine();
 
     platform::Engine& operator*() { return *engine; }

@@ -9,6 +9,7 @@
 
 #include <yaml-cpp/depthguard.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -54,7 +55,12 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
 
 } // namespace
 
-Content::Content(std::string directory) : directory(std::move(directory)) {}
+Content::Content(std::string directory, std::string cacheDirectory)
+    : directory(std::move(directory)), sceneCache(std::move(cacheDirectory)) {}
+
+void Content::NoteRead(const std::string& file) const {
+    if (reading) reading->push_back(file);
+}
 
 void Content::PreparseScenes() {
     preparser = std::jthread([this](std::stop_token stop) {
@@ -174,16 +180,15 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
 
 std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string& name) const {
     std::string file = SceneFile(name);
-    std::string error;
-    YAML::Node document;
+    Prepared prepared;
     if (file.empty())
-        error = "bad scene name '" + name + "'";
+        prepared.error = "bad scene name '" + name + "'";
     else if (!IsBuilt(file))
-        document = Parse(file, error);
-    return [this, name, file, document, error]() -> std::unique_ptr<Scene> {
-        std::string fault = error;
+        prepared = Prepare(file);
+    return [this, name, file, prepared]() -> std::unique_ptr<Scene> {
+        std::string fault = prepared.error;
         std::unique_ptr<Scene> scene;
-        if (fault.empty()) scene = MakeScene(name, file, document, fault);
+        if (fault.empty()) scene = MakeScene(name, file, prepared, fault);
         if (!scene) Log::Error("Scene '" + name + "' could not be loaded: " + fault);
         return scene;
     };
@@ -198,6 +203,13 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
     return MakeScene(name, file, {}, error);
 }
 
+Content::Prepared Content::Prepare(const std::string& file) const {
+    Prepared prepared;
+    prepared.cached = sceneCache.Find(file, Engine::Current().types, prepared.cacheFault);
+    if (!prepared.cached) prepared.document = Parse(file, prepared.error);
+    return prepared;
+}
+
 bool Content::IsBuilt(const std::string& file) const {
     Stamp stamp = StampOf(file);
     std::lock_guard lock(parsedLock);
@@ -206,34 +218,57 @@ bool Content::IsBuilt(const std::string& file) const {
 }
 
 std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::string& file,
-                                          YAML::Node document, std::string& error) const {
+                                          Prepared prepared, std::string& error) const {
     Stamp stamp = StampOf(file);
-    const Built* source = nullptr;
+    const BuiltScene* source = nullptr;
     {
         std::lock_guard lock(parsedLock);
         auto found = built.find(file);
-        if (found != built.end() && found->second.stamp == stamp) source = &found->second;
+        if (found != built.end() && found->second.stamp == stamp) source = &found->second.scene;
     }
-    Log& log = Engine::Current().log;
-    if (source) {
-        for (const Log::Line& line : source->logged)
-            log.Write(line.level, line.text);
-    } else {
-        if (!document.IsMap()) document = Parse(file, error);
-        if (!error.empty()) return nullptr;
-        Built made{stamp, {}, {}};
-        std::vector<Log::Line>* outer = log.Recording();
-        log.Record(&made.logged);
-        bool ok = BuildRoots(file, document, made.roots, error);
-        log.Record(outer);
-        if (!ok) return nullptr;
+    if (!source) {
+        BuiltScene made;
+        if (!Build(file, prepared, made, error)) return nullptr;
         std::lock_guard lock(parsedLock);
-        source = &(built[file] = std::move(made));
+        source = &(built[file] = {stamp, std::move(made)}).scene;
+    } else {
+        for (const Log::Line& line : source->logged)
+            Engine::Current().log.Write(line.level, line.text);
     }
     auto scene = std::make_unique<Scene>(name);
     for (auto& root : ObjectCopier::CopyTrees(source->roots))
         scene->AddRoot(std::move(root));
     return scene;
+}
+
+bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
+                    std::string& error) const {
+    const TypeRegistry& types = Engine::Current().types;
+    Log& log = Engine::Current().log;
+    if (!prepared.cached && prepared.cacheFault.empty())
+        prepared.cached = sceneCache.Find(file, types, prepared.cacheFault);
+    if (prepared.cached &&
+        SceneCache::Decode(*prepared.cached, types, scene, prepared.cacheFault)) {
+        for (const Log::Line& line : scene.logged)
+            log.Write(line.level, line.text);
+        return true;
+    }
+    if (!prepared.cacheFault.empty())
+        Log::Info("The scene cache of " + DisplayName(file) + " " + prepared.cacheFault +
+                  "; it is built again");
+    if (!prepared.document.IsMap()) prepared.document = Parse(file, error);
+    if (!error.empty()) return false;
+    std::vector<Log::Line>* outer = log.Recording();
+    log.Record(&scene.logged);
+    reading = &scene.read;
+    bool ok = BuildRoots(file, prepared.document, scene.roots, error);
+    reading = nullptr;
+    log.Record(outer);
+    if (!ok) return false;
+    std::sort(scene.read.begin(), scene.read.end());
+    scene.read.erase(std::unique(scene.read.begin(), scene.read.end()), scene.read.end());
+    sceneCache.Keep(file, scene, types);
+    return true;
 }
 
 bool Content::BuildRoots(const std::string& file, const YAML::Node& document,

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/content/Asset.h"
+#include "platform/content/BuiltScene.h"
+#include "platform/content/SceneCache.h"
 #include "platform/scenes/Scene.h"
 #include "platform/services/Log.h"
 
@@ -12,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -22,7 +25,8 @@ class Content {
 public:
     static constexpr int formatVersion = 1;
 
-    explicit Content(std::string directory);
+    // With a cache folder, built scenes are kept on disk too, for the next start.
+    explicit Content(std::string directory, std::string cacheDirectory = {});
     // Forgets parsed files and built scenes, so the next loads read them again.
     void ForgetParsed() const;
     // Forgets built scenes only, and with them the assets they hold.
@@ -46,20 +50,36 @@ public:
     static bool IsSafePath(std::string_view path, std::string& error);
     // How messages name a file: below the content folder's own name.
     std::string DisplayName(const std::string& file) const;
+    // Notes a file that the scene being built looked at, found or not.
+    void NoteRead(const std::string& file) const;
+    bool noting() const { return reading != nullptr; }
+    const SceneCache& cache() const { return sceneCache; }
 
 private:
     // Parses a file; on failure returns a null node and sets the error.
     YAML::Node Parse(const std::string& file, std::string& error) const;
-    // The scene built from the file once and copied since; the document is parsed when the file
-    // was not built yet or changed.
+    // What a scene's building starts from: its bytes on disk, or else its parsed document.
+    struct Prepared {
+        std::optional<std::string> cached;
+        std::string cacheFault;
+        YAML::Node document;
+        std::string error;
+    };
+    Prepared Prepare(const std::string& file) const;
+    // The scene built from the file once and copied since; it is built from what was prepared,
+    // or parsed now, when the file was not built yet or changed.
     std::unique_ptr<Scene> MakeScene(const std::string& name, const std::string& file,
-                                     YAML::Node document, std::string& error) const;
+                                     Prepared prepared, std::string& error) const;
+    bool Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
+               std::string& error) const;
     bool IsBuilt(const std::string& file) const;
     bool BuildRoots(const std::string& file, const YAML::Node& document,
                     std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 
     std::string directory;
+    SceneCache sceneCache;
+    mutable std::vector<std::string>* reading = nullptr;
     // A file as last seen: a cached form of it holds while these are unchanged.
     struct Stamp {
         std::filesystem::file_time_type time;
@@ -73,12 +93,9 @@ private:
         Stamp stamp;
         YAML::Node document;
     };
-    // A scene file built once into trees that never go live, and the lines its building
-    // logged, which each copy logs again.
     struct Built {
         Stamp stamp;
-        std::vector<std::unique_ptr<GameObject>> roots;
-        std::vector<Log::Line> logged;
+        BuiltScene scene;
     };
     mutable std::mutex parsedLock;
     mutable std::map<std::string, Parsed> parsed;

@@ -1,5 +1,6 @@
 #include "platform/content/FieldCodec.h"
 
+#include "platform/Engine.h"
 #include "platform/content/ReadScalar.h"
 
 #include <yaml-cpp/yaml.h>
@@ -61,6 +62,15 @@ void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElement
     resize(list, node.size());
     for (size_t i = 0; i < node.size(); ++i)
         load(list, i, node[i], context);
+}
+
+void WriteAsset(BinaryWriter& out, const Asset* asset) {
+    out.Text(asset ? asset->resourcePath() : std::string());
+}
+
+Asset* ReadAsset(BinaryReader& in) {
+    std::string path = in.Text();
+    return path.empty() ? nullptr : Engine::Current().resources.LoadAsset(path);
 }
 
 void FieldCodec<std::string>::Load(const YAML::Node& node, std::string& value, LoadContext&) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/content/Asset.h"
+#include "platform/content/BinaryReader.h"
+#include "platform/content/BinaryWriter.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/CopyContext.h"
 #include "platform/content/EnumTraits.h"
@@ -15,6 +17,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +42,10 @@ template <class S>
 void LoadRecord(const YAML::Node& node, S& value, LoadContext& context);
 template <class S>
 void CopyRecord(const S& from, S& to, const CopyContext& context);
+template <class S>
+void WriteRecord(const S& value, BinaryWriter& out);
+template <class S>
+void ReadRecord(BinaryReader& in, S& value);
 
 template <class V>
 struct FieldCodec;
@@ -68,41 +75,113 @@ using ListElementLoad = void (*)(void* list, size_t index, const YAML::Node& ele
 void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElementLoad load,
               LoadContext& context, std::string_view expected);
 
+// An asset as its resource path; read back through the resources, empty when it is gone.
+void WriteAsset(BinaryWriter& out, const Asset* asset);
+Asset* ReadAsset(BinaryReader& in);
+
+template <class V>
+requires std::is_arithmetic_v<V>
+void WriteNumber(BinaryWriter& out, V value) {
+    if constexpr (std::is_same_v<V, bool>)
+        out.U8(value ? 1 : 0);
+    else if constexpr (std::is_floating_point_v<V>)
+        out.F64(static_cast<double>(value));
+    else if constexpr (std::is_signed_v<V>)
+        out.I64(static_cast<std::int64_t>(value));
+    else
+        out.U64(static_cast<std::uint64_t>(value));
+}
+
+template <class V>
+requires std::is_arithmetic_v<V>
+void ReadNumber(BinaryReader& in, V& value) {
+    if constexpr (std::is_same_v<V, bool>) {
+        value = in.Bool();
+    } else if constexpr (std::is_floating_point_v<V>) {
+        value = static_cast<V>(in.F64());
+    } else {
+        using Wide = std::conditional_t<std::is_signed_v<V>, std::int64_t, std::uint64_t>;
+        Wide raw = std::is_signed_v<V> ? static_cast<Wide>(in.I64()) : static_cast<Wide>(in.U64());
+        if (raw < static_cast<Wide>(std::numeric_limits<V>::min()) ||
+            raw > static_cast<Wide>(std::numeric_limits<V>::max()))
+            throw BinaryReader::Damaged("a number out of its range");
+        value = static_cast<V>(raw);
+    }
+}
+
 template <class V>
 requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
     static void Load(const YAML::Node& node, V& value, LoadContext&) { LoadNumber(node, value); }
     static void Copy(const V& from, V& to, const CopyContext&) { to = from; }
+    static void Write(const V& value, BinaryWriter& out) { WriteNumber(out, value); }
+    static void Read(BinaryReader& in, V& value) { ReadNumber(in, value); }
 };
 
 template <>
 struct FieldCodec<std::string> {
     static void Load(const YAML::Node& node, std::string& value, LoadContext& context);
     static void Copy(const std::string& from, std::string& to, const CopyContext&) { to = from; }
+    static void Write(const std::string& value, BinaryWriter& out) { out.Text(value); }
+    static void Read(BinaryReader& in, std::string& value) { value = in.Text(); }
 };
 
 template <>
 struct FieldCodec<Vec2> {
     static void Load(const YAML::Node& node, Vec2& value, LoadContext& context);
     static void Copy(const Vec2& from, Vec2& to, const CopyContext&) { to = from; }
+    static void Write(const Vec2& value, BinaryWriter& out) {
+        WriteNumber(out, value.x);
+        WriteNumber(out, value.y);
+    }
+    static void Read(BinaryReader& in, Vec2& value) {
+        ReadNumber(in, value.x);
+        ReadNumber(in, value.y);
+    }
 };
 
 template <>
 struct FieldCodec<Vec2Int> {
     static void Load(const YAML::Node& node, Vec2Int& value, LoadContext& context);
     static void Copy(const Vec2Int& from, Vec2Int& to, const CopyContext&) { to = from; }
+    static void Write(const Vec2Int& value, BinaryWriter& out) {
+        WriteNumber(out, value.x);
+        WriteNumber(out, value.y);
+    }
+    static void Read(BinaryReader& in, Vec2Int& value) {
+        ReadNumber(in, value.x);
+        ReadNumber(in, value.y);
+    }
 };
 
 template <>
 struct FieldCodec<Vec3> {
     static void Load(const YAML::Node& node, Vec3& value, LoadContext& context);
     static void Copy(const Vec3& from, Vec3& to, const CopyContext&) { to = from; }
+    static void Write(const Vec3& value, BinaryWriter& out) {
+        WriteNumber(out, value.x);
+        WriteNumber(out, value.y);
+        WriteNumber(out, value.z);
+    }
+    static void Read(BinaryReader& in, Vec3& value) {
+        ReadNumber(in, value.x);
+        ReadNumber(in, value.y);
+        ReadNumber(in, value.z);
+    }
 };
 
 template <>
 struct FieldCodec<Color> {
     static void Load(const YAML::Node& node, Color& value, LoadContext& context);
     static void Copy(const Color& from, Color& to, const CopyContext&) { to = from; }
+    static void Write(const Color& value, BinaryWriter& out) {
+        for (float channel : {value.r, value.g, value.b, value.a})
+            WriteNumber(out, channel);
+    }
+    static void Read(BinaryReader& in, Color& value) {
+        for (float* channel : {&value.r, &value.g, &value.b, &value.a})
+            ReadNumber(in, *channel);
+    }
 };
 
 template <class E>
@@ -129,6 +208,14 @@ struct FieldCodec<E> {
         value = static_cast<E>(number);
     }
     static void Copy(const E& from, E& to, const CopyContext&) { to = from; }
+    static void Write(const E& value, BinaryWriter& out) {
+        WriteNumber(out, static_cast<std::underlying_type_t<E>>(value));
+    }
+    static void Read(BinaryReader& in, E& value) {
+        std::underlying_type_t<E> number{};
+        ReadNumber(in, number);
+        value = static_cast<E>(number);
+    }
 };
 
 template <class T>
@@ -168,6 +255,26 @@ struct FieldCodec<Ref<T>> {
     static void Copy(const Ref<T>& from, Ref<T>& to, const CopyContext& context) {
         to = context.Remap(from.Get());
     }
+    static void Write(const Ref<T>& value, BinaryWriter& out) {
+        if constexpr (std::derived_from<T, Asset>)
+            WriteAsset(out, value.Get());
+        else if constexpr (std::derived_from<T, GameObject>)
+            out.ObjectIndex(value.Get());
+        else
+            out.ComponentIndex(value.Get());
+    }
+    static void Read(BinaryReader& in, Ref<T>& value) {
+        if constexpr (std::derived_from<T, Asset>) {
+            value = dynamic_cast<T*>(ReadAsset(in));
+        } else if constexpr (std::derived_from<T, GameObject>) {
+            value = in.Object();
+        } else {
+            Object* component = in.Component();
+            T* typed = dynamic_cast<T*>(component);
+            if (component && !typed) throw BinaryReader::Damaged("a component of another type");
+            value = typed;
+        }
+    }
 };
 
 template <class V>
@@ -191,6 +298,17 @@ struct FieldCodec<std::vector<V>> {
         for (size_t i = 0; i < from.size(); ++i)
             FieldCodec<V>::Copy(from[i], to[i], context);
     }
+    static void Write(const std::vector<V>& value, BinaryWriter& out) {
+        out.U32(static_cast<std::uint32_t>(value.size()));
+        for (const V& entry : value)
+            FieldCodec<V>::Write(entry, out);
+    }
+    static void Read(BinaryReader& in, std::vector<V>& value) {
+        value.clear();
+        value.resize(in.Count());
+        for (V& entry : value)
+            FieldCodec<V>::Read(in, entry);
+    }
 };
 
 // The packed bool vector hands out proxies, not references, so each entry goes through a bool.
@@ -213,6 +331,16 @@ struct FieldCodec<std::vector<bool>> {
     static void Copy(const std::vector<bool>& from, std::vector<bool>& to, const CopyContext&) {
         to = from;
     }
+    static void Write(const std::vector<bool>& value, BinaryWriter& out) {
+        out.U32(static_cast<std::uint32_t>(value.size()));
+        for (bool entry : value)
+            out.U8(entry ? 1 : 0);
+    }
+    static void Read(BinaryReader& in, std::vector<bool>& value) {
+        value.assign(in.Count(), false);
+        for (size_t i = 0; i < value.size(); ++i)
+            value[i] = in.Bool();
+    }
 };
 
 // Members defined here, not out of line: not every compiler matches an out-of-line member to a
@@ -225,6 +353,8 @@ struct FieldCodec<S> {
     static void Copy(const S& from, S& to, const CopyContext& context) {
         CopyRecord(from, to, context);
     }
+    static void Write(const S& value, BinaryWriter& out) { WriteRecord(value, out); }
+    static void Read(BinaryReader& in, S& value) { ReadRecord(in, value); }
 };
 
 } // namespace platform

@@ -50,6 +50,7 @@ static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadConte
         // Such a call only fails when it is made; say so as the file loads.
         if (call.operation->namesScene) {
             std::string file = Engine::Current().content.SceneFile(node.Scalar());
+            if (!file.empty()) Engine::Current().content.NoteRead(file);
             if (file.empty() || !std::filesystem::is_regular_file(file))
                 Log::Error(context.file + ":" + std::to_string(LoadContext::Line(node)) +
                            ": no scene '" + node.Scalar() + "' in the scenes folder");
@@ -142,6 +143,70 @@ void PersistentCall::CopyTo(PersistentCall& to, const CopyContext& context) cons
         to.argument = Ref<GameObject>(context.Remap(object->Get()));
     else
         to.argument = argument;
+}
+
+void PersistentCall::Write(BinaryWriter& out) const {
+    out.ObjectIndex(target.Get());
+    out.Text(type ? type->name : std::string());
+    out.Text(operation ? operation->name : std::string());
+    out.U8(passesEventArgument ? 1 : 0);
+    out.U8(static_cast<std::uint8_t>(argument.index()));
+    std::visit(
+        [&](const auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, int>)
+                out.I64(value);
+            else if constexpr (std::is_same_v<V, float>)
+                out.F64(value);
+            else if constexpr (std::is_same_v<V, std::string>)
+                out.Text(value);
+            else if constexpr (std::is_same_v<V, bool>)
+                out.U8(value ? 1 : 0);
+            else if constexpr (std::is_same_v<V, Ref<GameObject>>)
+                out.ObjectIndex(value.Get());
+            else if constexpr (std::is_same_v<V, Ref<Asset>>)
+                WriteAsset(out, value.Get());
+        },
+        argument);
+}
+
+void PersistentCall::Read(BinaryReader& in) {
+    target = in.Object();
+    type = Engine::Current().types.Find(in.Text());
+    operation = type ? type->FindOperation(in.Text()) : nullptr;
+    if (!operation) throw BinaryReader::Damaged("a call of an operation that is not there");
+    passesEventArgument = in.Bool();
+    switch (in.U8()) {
+    case 0:
+        argument = {};
+        break;
+    case 1: {
+        int value = 0;
+        ReadNumber(in, value);
+        argument = value;
+        break;
+    }
+    case 2: {
+        float value = 0;
+        ReadNumber(in, value);
+        argument = value;
+        break;
+    }
+    case 3:
+        argument = in.Text();
+        break;
+    case 4:
+        argument = in.Bool();
+        break;
+    case 5:
+        argument = Ref<GameObject>(in.Object());
+        break;
+    case 6:
+        argument = Ref<Asset>(ReadAsset(in));
+        break;
+    default:
+        throw BinaryReader::Damaged("an argument of no kind");
+    }
 }
 
 void PersistentCall::Call(const Argument& eventArgument) const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/content/Argument.h"
+#include "platform/content/BinaryReader.h"
+#include "platform/content/BinaryWriter.h"
 #include "platform/content/CopyContext.h"
 #include "platform/content/LoadContext.h"
 #include "platform/objects/Ref.h"
@@ -30,6 +32,9 @@ struct PersistentCall {
     static void LoadList(const YAML::Node& node, std::vector<PersistentCall>& calls,
                          LoadContext& context, ArgumentKind eventArgument);
     void CopyTo(PersistentCall& to, const CopyContext& context) const;
+    // The binary form names the type and operation, which reading finds again.
+    void Write(BinaryWriter& out) const;
+    void Read(BinaryReader& in);
     void Call(const Argument& eventArgument) const;
 };
 

@@ -24,6 +24,7 @@ void Resources::AddLoader(std::string extension, Loader loader) {
 Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
     while (path.ends_with('/'))
         path.remove_suffix(1);
+    if (content.noting()) NoteFiles(path);
     if (auto cached = cache.find(path); cached != cache.end()) return cached->second.get();
     std::string problem;
     auto fail = [&](std::string message) -> Asset* {
@@ -60,6 +61,17 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
     if (leadsOut)
         return fail("resource '" + std::string(path) + "' leads out of the content folder");
     return fail("no resource '" + std::string(path) + "'");
+}
+
+void Resources::NoteFiles(std::string_view path) const {
+    std::string problem;
+    if (!Content::IsSafePath(path, problem)) return;
+    for (auto& [extension, loader] : loaders) {
+        std::string file = content.ResourceFile(std::string(path) + extension);
+        if (file.empty()) continue;
+        content.NoteRead(file);
+        if (fs::is_regular_file(file)) return;
+    }
 }
 
 std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {

@@ -48,6 +48,10 @@ public:
     size_t CachedCount() const { return cache.size() + copies.size(); }
 
 private:
+    // Tells the content which files the path is read from, so a built scene that asked for it
+    // is built again when they change.
+    void NoteFiles(std::string_view path) const;
+
     const Content& content;
     std::vector<std::pair<std::string, Loader>> loaders;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> cache;

@@ -124,6 +124,17 @@ struct FieldCodec<SceneEventT<Args...>> {
         for (size_t i = 0; i < from.persistent.size(); ++i)
             from.persistent[i].CopyTo(to.persistent[i], context);
     }
+    static void Write(const SceneEventT<Args...>& value, BinaryWriter& out) {
+        out.U32(static_cast<std::uint32_t>(value.persistent.size()));
+        for (const PersistentCall& call : value.persistent)
+            call.Write(out);
+    }
+    static void Read(BinaryReader& in, SceneEventT<Args...>& value) {
+        value.persistent.clear();
+        value.persistent.resize(in.Count());
+        for (PersistentCall& call : value.persistent)
+            call.Read(in);
+    }
 };
 
 } // namespace platform

@@ -35,4 +35,14 @@ void TypeDescriptor::CopyFields(const void* from, void* to, const CopyContext& c
         field.copy(from, to, context);
 }
 
+void TypeDescriptor::WriteFields(const void* instance, BinaryWriter& out) const {
+    for (auto& field : fields)
+        field.write(instance, out);
+}
+
+void TypeDescriptor::ReadFields(void* instance, BinaryReader& in) const {
+    for (auto& field : fields)
+        field.read(instance, in);
+}
+
 } // namespace platform

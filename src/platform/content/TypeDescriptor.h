@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/content/Argument.h"
+#include "platform/content/BinaryReader.h"
+#include "platform/content/BinaryWriter.h"
 #include "platform/content/CopyContext.h"
 #include "platform/content/LoadContext.h"
 #include "platform/time/Routine.h"
@@ -22,6 +24,10 @@ struct FieldBinding {
     // The instance pointers point to the described type itself.
     std::function<void(void* instance, const YAML::Node& value, LoadContext& context)> load;
     std::function<void(const void* from, void* to, const CopyContext& context)> copy;
+    std::function<void(const void* instance, BinaryWriter& out)> write;
+    std::function<void(void* instance, BinaryReader& in)> read;
+    // The field's C++ type, with a record's own fields: binary forms hold for one signature.
+    std::string signature;
 };
 
 struct OperationBinding {
@@ -56,6 +62,8 @@ struct TypeDescriptor {
     void LoadFields(void* instance, const YAML::Node& map, LoadContext& context,
                     std::string_view skipKey = "type") const;
     void CopyFields(const void* from, void* to, const CopyContext& context) const;
+    void WriteFields(const void* instance, BinaryWriter& out) const;
+    void ReadFields(void* instance, BinaryReader& in) const;
 };
 
 } // namespace platform

@@ -21,6 +21,23 @@ concept OperationResult = std::is_void_v<R> || std::is_same_v<R, Routine>;
 // Marks a reference field that must point at some other object than the one holding it.
 struct OtherObject {};
 
+template <class M>
+struct IsList : std::false_type {};
+template <class V>
+struct IsList<std::vector<V>> : std::true_type {};
+
+template <class M>
+std::string FieldSignature() {
+    std::string text = typeid(M).name();
+    if constexpr (DescribedRecord<M>) {
+        for (auto& field : RecordDescriptor<M>().fields)
+            text += " " + field.name + ":" + field.signature;
+    } else if constexpr (IsList<M>::value) {
+        text += "[" + FieldSignature<typename M::value_type>() + "]";
+    }
+    return text;
+}
+
 class TypeInfo {
 public:
     // Turns a pointer to the described type into a pointer to one class of its parent chain.
@@ -44,7 +61,15 @@ public:
              [member, cast](const void* from, void* to, const CopyContext& context) {
                  FieldCodec<M>::Copy(static_cast<const C*>(cast(const_cast<void*>(from)))->*member,
                                      static_cast<C*>(cast(to))->*member, context);
-             }});
+             },
+             [member, cast](const void* instance, BinaryWriter& out) {
+                 FieldCodec<M>::Write(
+                     static_cast<const C*>(cast(const_cast<void*>(instance)))->*member, out);
+             },
+             [member, cast](void* instance, BinaryReader& in) {
+                 FieldCodec<M>::Read(in, static_cast<C*>(cast(instance))->*member);
+             },
+             FieldSignature<M>()});
     }
 
     // Loading reports such a field pointing at the object holding it: the type would switch or
@@ -190,6 +215,20 @@ void LoadRecord(const YAML::Node& node, S& value, LoadContext& context) {
 template <class S>
 void CopyRecord(const S& from, S& to, const CopyContext& context) {
     RecordDescriptor<S>().CopyFields(&from, &to, context);
+}
+
+template <class S>
+void WriteRecord(const S& value, BinaryWriter& out) {
+    const TypeDescriptor& descriptor = RecordDescriptor<S>();
+    out.U32(static_cast<std::uint32_t>(descriptor.fields.size()));
+    descriptor.WriteFields(&value, out);
+}
+
+template <class S>
+void ReadRecord(BinaryReader& in, S& value) {
+    const TypeDescriptor& descriptor = RecordDescriptor<S>();
+    if (in.U32() != descriptor.fields.size()) throw BinaryReader::Damaged("a record's fields");
+    descriptor.ReadFields(&value, in);
 }
 
 } // namespace platform

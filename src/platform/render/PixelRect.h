@@ -19,6 +19,16 @@ struct PixelRect {
         int bottom = std::min(y + height, other.y + other.height);
         return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    PixelRect Union(const PixelRect& other) const {
+        if (other.empty()) return *this;
+        if (empty()) return other;
+        int left = std::min(x, other.x);
+        int top = std::min(y, other.y);
+        int right = std::max(x + width, other.x + other.width);
+        int bottom = std::max(y + height, other.y + other.height);
+        return {left, top, right - left, bottom - top};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

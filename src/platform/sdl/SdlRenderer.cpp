@@ -20,10 +20,6 @@ constexpr long long framesKept = 1;
 // How much larger or smaller than its raster a picture changing size may be drawn.
 constexpr double scaledWithin = 1.25;
 
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
 // White with a solid middle and a soft rim, for particles.
 SurfacePtr SoftDot() {
     constexpr int size = 64;
@@ -98,9 +94,11 @@ void SdlRenderer::PrepareFrameTexture() {
     int h = 0;
     if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &w, &h);
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    if (!frame || w != width() || h != height())
+    if (!frame || w != width() || h != height()) {
         frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_TARGET, width(), height()));
+        kept = false;
+    }
     SDL_SetRenderTarget(renderer.get(), frame.get());
 }
 
@@ -108,36 +106,19 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* out = renderer.get();
     cache.SetBudget(framesKept * list.width * list.height);
     PrepareFrameTexture();
-    SDL_RenderSetClipRect(out, nullptr);
-    SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
-    SDL_RenderClear(out);
+    std::swap(shown, drawing);
+    drawing.Clear();
     for (const DrawList::Call& call : list.calls) {
         // SDL takes an empty clip for none at all.
         if (call.clip.empty()) continue;
-        SDL_Texture* texture = TextureFor(call);
-        if (!texture) continue;
-        SDL_Rect clip{call.clip.x, call.clip.y, call.clip.width, call.clip.height};
-        SDL_RenderSetClipRect(out, &clip);
-        vertices.clear();
-        for (int i = call.firstVertex; i < call.firstVertex + call.vertexCount; ++i) {
-            const DrawList::Vertex& vertex = list.vertices[i];
-            vertices.push_back({{vertex.position.x, vertex.position.y},
-                                {Channel(vertex.color.r), Channel(vertex.color.g),
-                                 Channel(vertex.color.b), Channel(vertex.color.a)},
-                                {vertex.uv.x, vertex.uv.y}});
-        }
-        const std::vector<SDL_Vertex>* drawn = &vertices;
-        if (software) {
-            int w = 0;
-            int h = 0;
-            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            pieces.clear();
-            TriangleSplitter::Split(vertices, w, h, pieces);
-            drawn = &pieces;
-        }
-        SDL_RenderGeometry(out, texture, drawn->data(), static_cast<int>(drawn->size()), nullptr,
-                           0);
+        if (SDL_Texture* texture = TextureFor(call))
+            drawing.Add(texture, call.clip,
+                        std::span(list.vertices).subspan(call.firstVertex, call.vertexCount));
     }
+    PixelRect whole{0, 0, width(), height()};
+    Redraw(kept ? FrameRuns::Damage(shown, drawing).Intersection(whole) : whole);
+    // A surface or a target texture holds its pixels until they are drawn over.
+    kept = target || frame;
     cache.EndFrame();
     std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
     ++frames;
@@ -147,6 +128,33 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_RenderCopy(out, frame.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(out);
+}
+
+void SdlRenderer::Redraw(const PixelRect& area) {
+    if (area.empty()) return;
+    SDL_Renderer* out = renderer.get();
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(out, &rect);
+    SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
+    SDL_RenderFillRect(out, &rect);
+    for (const FrameRuns::Run& run : drawing.runs()) {
+        PixelRect clip = run.clip.Intersection(area);
+        if (clip.empty() || run.bounds.Intersection(area).empty()) continue;
+        SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
+        SDL_RenderSetClipRect(out, &sdlClip);
+        std::span<const SDL_Vertex> drawn = drawing.VerticesOf(run);
+        if (software) {
+            int w = 0;
+            int h = 0;
+            SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
+            pieces.clear();
+            TriangleSplitter::Split(drawn, w, h, pieces);
+            drawn = pieces;
+        }
+        SDL_RenderGeometry(out, run.texture, drawn.data(), static_cast<int>(drawn.size()), nullptr,
+                           0);
+    }
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {

@@ -1,10 +1,12 @@
 // Draws frames with an SDL renderer: an accelerated one in a window where there is one, SDL's
 // software renderer otherwise and offscreen. Pictures and texts are rasterised at the size
 // they are drawn and kept as textures; a picture that cannot be drawn shows a magenta checker
-// and is reported once, and text whose font is missing is left out.
+// and is reported once, and text whose font is missing is left out. The output keeps the last
+// frame, so only the area where a frame differs from it is drawn again.
 #pragma once
 
 #include "platform/render/RenderBackend.h"
+#include "platform/sdl/FrameRuns.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextRasteriser.h"
 #include "platform/sdl/TextureCache.h"
@@ -46,6 +48,8 @@ private:
     SurfacePtr ReadPixels(Uint32 format, std::string& error);
     // A window's frame is drawn into a texture first, so that it can be read after showing.
     void PrepareFrameTexture();
+    // Draws the frame's runs over that area of the output, cleared first.
+    void Redraw(const PixelRect& area);
 
     SurfacePtr target;
     RendererPtr renderer;
@@ -59,7 +63,10 @@ private:
     // Picture sizes drawn without a raster of their own, and the frame that asked.
     std::map<std::tuple<std::string, int, int>, long long> sizesAsked;
     long long frames = 0;
-    std::vector<SDL_Vertex> vertices;
+    // This frame's runs and the last frame's, which the output holds while `kept`.
+    FrameRuns drawing;
+    FrameRuns shown;
+    bool kept = false;
     // SDL's software renderer gets large triangles in pieces it can fill.
     bool software = false;
     std::vector<SDL_Vertex> pieces;

@@ -4,6 +4,19 @@
 
 namespace platform {
 
+namespace {
+
+// A picture that cannot be read still shows where it belongs: the renderer draws its
+// placeholder for a file it cannot rasterise.
+Picture* StandIn(const std::string& path) {
+    auto standIn = std::make_unique<Picture>();
+    standIn->SetName(path);
+    standIn->file = Engine::Current().content.ResourceFile(path + ".svg");
+    return static_cast<Picture*>(Engine::Current().resources.Keep(std::move(standIn)));
+}
+
+} // namespace
+
 void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
                                     LoadContext& context) {
     value = nullptr;
@@ -13,17 +26,30 @@ void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
     int line = read->line;
     Asset* asset = context.LoadReferenced(path, line);
     if (!asset) {
-        // A picture that cannot be read still shows where it belongs: the renderer draws its
-        // placeholder for a file it cannot rasterise.
-        auto standIn = std::make_unique<Picture>();
-        standIn->SetName(path);
-        standIn->file = Engine::Current().content.ResourceFile(path + ".svg");
-        value = static_cast<Picture*>(Engine::Current().resources.Keep(std::move(standIn)));
+        value = StandIn(path);
         return;
     }
     auto* picture = dynamic_cast<Picture*>(asset);
     if (!picture) throw ContentError(line, "'" + path + "' is not a picture");
     value = picture;
+}
+
+void FieldCodec<Ref<Picture>>::Write(const Ref<Picture>& value, BinaryWriter& out) {
+    const Picture* picture = value.Get();
+    if (!picture)
+        out.Text({});
+    else
+        out.Text(picture->resourcePath().empty() ? picture->name() : picture->resourcePath());
+}
+
+void FieldCodec<Ref<Picture>>::Read(BinaryReader& in, Ref<Picture>& value) {
+    value = nullptr;
+    std::string path = in.Text();
+    if (path.empty()) return;
+    Asset* asset = Engine::Current().resources.LoadAsset(path);
+    auto* picture = dynamic_cast<Picture*>(asset);
+    if (asset && !picture) throw BinaryReader::Damaged("a picture that is none");
+    value = picture ? picture : StandIn(path);
 }
 
 } // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/sdl/FrameRuns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+PixelRect BoundsOf(std::span<const SDL_Vertex> vertices) {
+    float left = vertices[0].position.x;
+    float top = vertices[0].position.y;
+    float right = left;
+    float bottom = top;
+    for (const SDL_Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        right = std::max(right, vertex.position.x);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    int x = static_cast<int>(std::floor(left));
+    int y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+} // namespace
+
+void FrameRuns::Clear() {
+    all.clear();
+    vertices.clear();
+}
+
+void FrameRuns::Add(SDL_Texture* texture, const PixelRect& clip,
+                    std::span<const DrawList::Vertex> triangles) {
+    if (triangles.empty()) return;
+    size_t first = vertices.size();
+    for (const DrawList::Vertex& vertex : triangles)
+        vertices.push_back({{vertex.position.x, vertex.position.y},
+                            {Channel(vertex.color.r), Channel(vertex.color.g),
+                             Channel(vertex.color.b), Channel(vertex.color.a)},
+                            {vertex.uv.x, vertex.uv.y}});
+    PixelRect bounds =
+        BoundsOf(std::span(vertices).subspan(first, triangles.size())).Intersection(clip);
+    if (!all.empty() && all.back().texture == texture && all.back().clip == clip) {
+        all.back().count += triangles.size();
+        all.back().bounds = all.back().bounds.Union(bounds);
+        return;
+    }
+    all.push_back({texture, clip, bounds, first, triangles.size()});
+}
+
+std::span<const SDL_Vertex> FrameRuns::VerticesOf(const Run& run) const {
+    return std::span(vertices).subspan(run.first, run.count);
+}
+
+bool FrameRuns::Same(const FrameRuns& a, const Run& ra, const FrameRuns& b, const Run& rb) {
+    // SDL_Vertex is floats and bytes without padding: equal bytes are equal vertices.
+    return ra.texture == rb.texture && ra.clip == rb.clip && ra.count == rb.count &&
+           std::memcmp(a.VerticesOf(ra).data(), b.VerticesOf(rb).data(),
+                       ra.count * sizeof(SDL_Vertex)) == 0;
+}
+
+PixelRect FrameRuns::Damage(const FrameRuns& before, const FrameRuns& now) {
+    const std::vector<Run>& old = before.all;
+    const std::vector<Run>& fresh = now.all;
+    // Runs alike at both ends are drawn alike; whatever lies between may differ.
+    size_t shared = std::min(old.size(), fresh.size());
+    size_t front = 0;
+    while (front < shared && Same(before, old[front], now, fresh[front]))
+        ++front;
+    size_t back = 0;
+    while (front + back < shared &&
+           Same(before, old[old.size() - 1 - back], now, fresh[fresh.size() - 1 - back]))
+        ++back;
+    PixelRect damage;
+    for (size_t i = front; i + back < old.size(); ++i)
+        damage = damage.Union(old[i].bounds);
+    for (size_t i = front; i + back < fresh.size(); ++i)
+        damage = damage.Union(fresh[i].bounds);
+    return damage;
+}
+
+} // namespace platform

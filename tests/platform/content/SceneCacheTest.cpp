@@ -1,0 +1,276 @@
+// Built scenes kept on disk: read back as they were built, and never trusted when anything they
+// came from changed or the file is not what was written.
+#include "support/Probe.h"
+#include "support/TestEngine.h"
+
+#include "platform/content/Resources.h"
+#include "platform/ui/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+
+using namespace platform;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A content folder and a cache folder that outlive the engines, one engine per start.
+class SceneCacheFiles : public ::testing::Test {
+public:
+    SceneCacheFiles()
+        : root(fs::temp_directory_path() /
+               ("moonbrew-cache-test-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(root / "content" / "scenes");
+        Start();
+        engine->WriteFile("resources/Recipes/Dragon.yaml",
+                          "version: 1\nasset:\n  type: Recipe\n  count: 3\n");
+        engine->WriteFile("resources/Templates/Lamp.yaml", R"(version: 1
+template:
+  name: Lamp
+  components:
+    - {type: Probe, number: 1, other: Glow}
+  children:
+    - name: Glow
+)");
+        engine->WriteFile("scenes/Other.yaml", "version: 1\nobjects:\n  - name: Elsewhere\n");
+        engine->WriteFile("scenes/Fields.yaml", R"(version: 1
+objects:
+  - name: Canvas
+    components:
+      - type: Probe
+        number: -7
+        speed: 2.5
+        flag: true
+        text: "hello: world"
+        point: [1, 2]
+        place: [1, 2, 3]
+        tint: "#FF800080"
+        mood: Grumpy
+        other: Panel/Button
+        peer: Panel/Button
+        prefab: Templates/Lamp
+        recipe: Recipes/Dragon
+        numbers: [3, 1, 2]
+        objects: [Panel, ., /Other]
+        steps:
+          - {label: first, seconds: 0.5, where: Panel}
+          - {label: second}
+        onPoke:
+          - {target: Panel/Button, call: Probe.TakeInt, arg: 4}
+          - {target: Panel/Button, call: Probe.TakeObject, arg: /Other}
+          - {target: Panel/Button, call: Probe.TakeRecipe, arg: Recipes/Dragon}
+          - {target: Panel/Button, call: Probe.TakeText, arg: "a b"}
+        onCount: [{target: Panel/Button, call: Probe.TakeInt}]
+    children:
+      - name: Panel
+        rect: {anchorMin: [0, 1], size: [300, 200], pos: [10, -20]}
+        children:
+          - name: Button
+            active: false
+            transform: {position: [1, 2, 3], rotation: 45, scale: [2, 2]}
+            components:
+              - {type: Probe}
+              - {type: Image, picture: Pictures/Later, color: [1, 0, 0, 0.5]}
+          - {template: Templates/Lamp, name: Desk Lamp, components: [{type: Probe, number: 9}]}
+  - name: Other
+    components: [{type: Probe, recipe: Recipes/Unknown}]
+)");
+    }
+    ~SceneCacheFiles() override {
+        engine.reset();
+        fs::remove_all(root);
+    }
+    // A new start of the game: nothing in memory, the cache folder as the last one left it.
+    void Start() {
+        engine.reset();
+        engine = std::make_unique<TestEngine>((root / "content").string(), cacheDir());
+        RegisterProbeTypes((*engine)->types);
+    }
+    std::string cacheDir() const { return (root / "cache").string(); }
+    std::string CacheFileOf(const std::string& scene) {
+        return (*engine)->content.cache().CacheFile((*engine)->content.SceneFile(scene));
+    }
+    bool Cached(const std::string& scene) {
+        std::string why;
+        return (*engine)
+            ->content.cache()
+            .Find((*engine)->content.SceneFile(scene), (*engine)->types, why)
+            .has_value();
+    }
+    // The binary form of a scene as it loads now, to compare two loads field by field.
+    std::string Encoded(const std::string& scene) {
+        std::string error;
+        std::unique_ptr<Scene> loaded = (*engine)->content.LoadScene(scene, error);
+        EXPECT_NE(loaded, nullptr) << error;
+        if (!loaded) return {};
+        BuiltScene copy;
+        copy.roots = ObjectCopier::CopyTrees(loaded->roots());
+        return SceneCache::Encode(scene, copy, (*engine)->types);
+    }
+    Probe& ProbeAt(const std::string& path) {
+        GameObject* object = GameObject::FindInScenes(path, true);
+        EXPECT_NE(object, nullptr) << path;
+        return *object->GetComponent<Probe>();
+    }
+
+    fs::path root;
+    std::unique_ptr<TestEngine> engine;
+};
+
+TEST_F(SceneCacheFiles, AColdStartReadsTheSceneBackAsItWasBuilt) {
+    std::string built = Encoded("Fields");
+    EXPECT_TRUE(fs::is_regular_file(CacheFileOf("Fields")));
+    Start();
+    ASSERT_TRUE(Cached("Fields"));
+    EXPECT_EQ(Encoded("Fields"), built) << "every object, component and field as built";
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
+    Probe& probe = ProbeAt("Canvas");
+    EXPECT_EQ(probe.number, -7);
+    EXPECT_EQ(probe.mood, Mood::Grumpy);
+    EXPECT_EQ(probe.peer.Get(), &ProbeAt("Canvas/Panel/Button"));
+    EXPECT_EQ(probe.objects[2].Get(), GameObject::FindInScenes("Other"));
+    EXPECT_EQ(probe.recipe.Get(), Resources::Load<Recipe>("Recipes/Dragon"));
+    EXPECT_EQ(probe.prefab.Get(), Resources::Load<Template>("Templates/Lamp"));
+    EXPECT_EQ(probe.steps[0].where.Get(), GameObject::FindInScenes("Canvas/Panel"));
+    EXPECT_EQ(ProbeAt("Canvas/Panel/Desk Lamp").number, 9);
+    EXPECT_EQ(ProbeAt("Canvas/Panel/Desk Lamp").other.Get(),
+              GameObject::FindInScenes("Canvas/Panel/Desk Lamp/Glow"));
+    GameObject* button = GameObject::FindInScenes("Canvas/Panel/Button", true);
+    EXPECT_EQ(button->localRotation, 45);
+    ASSERT_NE(button->GetComponent<Image>()->picture.Get(), nullptr) << "a stand-in, as built";
+    probe.onPoke.Invoke();
+    probe.onCount.Invoke(8);
+    EXPECT_EQ(
+        ProbeAt("Canvas/Panel/Button").calls,
+        (std::vector<std::string>{"int 4", "object Other", "recipe Dragon", "text a b", "int 8"}));
+    EXPECT_TRUE(engine->Logged("content/scenes/Fields.yaml:41: no resource 'Recipes/Unknown'"))
+        << "what the scene file gets wrong is said on a start from the cache too";
+}
+
+TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
+    using Step = std::function<void(SceneCacheFiles&)>;
+    struct Case {
+        const char* what;
+        Step spoil;
+        std::string line;
+        // What the rebuilt scene shows of a changed source; none: the scene is as before.
+        Step check;
+    };
+    auto bytes = [](std::function<void(std::string&)> change) {
+        return [change](SceneCacheFiles& test) {
+            std::string file = test.CacheFileOf("Fields");
+            std::string content = ReadBytes(file);
+            change(content);
+            WriteBytes(file, content);
+        };
+    };
+    const std::string changed = "content/scenes/Fields.yaml is out of date";
+    const Case cases[] = {
+        {"cut in its header",
+         bytes([](std::string& b) { b.resize(10); }),
+         "content/scenes/Fields.yaml is truncated",
+         {}},
+        {"cut short",
+         bytes([](std::string& b) { b.resize(b.size() - 7); }),
+         "content/scenes/Fields.yaml is truncated",
+         {}},
+        {"a damaged byte",
+         bytes([](std::string& b) { b[b.size() - 20] ^= 0x40; }),
+         "content/scenes/Fields.yaml is damaged",
+         {}},
+        {"empty",
+         bytes([](std::string& b) { b.clear(); }),
+         "content/scenes/Fields.yaml is truncated",
+         {}},
+        {"some other file",
+         bytes([](std::string& b) { b = "#!/bin/sh\necho this is no cache\n"; }),
+         "content/scenes/Fields.yaml is not a scene cache",
+         {}},
+        {"another format",
+         bytes([](std::string& b) { b[4] = static_cast<char>(b[4] + 1); }),
+         "content/scenes/Fields.yaml is of another format",
+         {}},
+        {"another scene's",
+         [](SceneCacheFiles& test) {
+             test.Encoded("Other");
+             fs::copy_file(test.CacheFileOf("Other"), test.CacheFileOf("Fields"),
+                           fs::copy_options::overwrite_existing);
+         },
+         "content/scenes/Fields.yaml belongs to another file",
+         {}},
+        {"the scene file changed",
+         [](SceneCacheFiles& test) {
+             std::string file = (*test.engine)->content.SceneFile("Fields");
+             std::string text = ReadBytes(file);
+             text.replace(text.find("number: -7"), 10, "number: -8");
+             WriteBytes(file, text);
+         },
+         changed, [](SceneCacheFiles& test) { EXPECT_EQ(test.ProbeAt("Canvas").number, -8); }},
+        {"a template it places changed",
+         [](SceneCacheFiles& test) {
+             test.engine->WriteFile("resources/Templates/Lamp.yaml",
+                                    "version: 1\ntemplate:\n  name: Lamp\n  children:\n"
+                                    "    - name: Glow\n    - name: Flame\n");
+         },
+         changed,
+         [](SceneCacheFiles&) {
+             EXPECT_NE(GameObject::FindInScenes("Canvas/Panel/Desk Lamp/Flame"), nullptr);
+         }},
+        {"a picture it missed is there now",
+         [](SceneCacheFiles& test) {
+             test.engine->WriteFile("resources/Pictures/Later.svg",
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" "
+                                    "height=\"8\"/>\n");
+         },
+         changed,
+         [](SceneCacheFiles&) {
+             GameObject* button = GameObject::FindInScenes("Canvas/Panel/Button", true);
+             EXPECT_EQ(button->GetComponent<Image>()->picture->resourcePath(), "Pictures/Later");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        std::string before = Encoded("Fields");
+        ASSERT_TRUE(Cached("Fields"));
+        c.spoil(*this);
+        Start();
+        std::string after = Encoded("Fields");
+        EXPECT_TRUE(engine->Logged("info: The scene cache of " + c.line + ";"))
+            << testing::PrintToString(engine->lines);
+        EXPECT_TRUE(Cached("Fields")) << "written anew";
+        Start();
+        EXPECT_EQ(Encoded("Fields"), after) << "the new file reads back as built";
+        EXPECT_FALSE(engine->Logged("The scene cache of"));
+        ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
+        if (c.check)
+            c.check(*this);
+        else
+            EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(SceneCacheFiles, NoCacheFolderKeepsNothingOnDisk) {
+    engine.reset();
+    engine = std::make_unique<TestEngine>((root / "content").string());
+    RegisterProbeTypes((*engine)->types);
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
+    EXPECT_FALSE(fs::exists(cacheDir()));
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "platform/sdl/FrameRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Stand-ins: runs only compare textures, never draw them.
+SDL_Texture* Texture(int which) {
+    static char textures[4];
+    return reinterpret_cast<SDL_Texture*>(&textures[which]);
+}
+
+// Two triangles over the rectangle.
+std::vector<DrawList::Vertex> Square(float x, float y, float size, Color color = {1, 1, 1, 1}) {
+    DrawList::Vertex a{{x, y}, {0, 0}, color};
+    DrawList::Vertex b{{x + size, y}, {1, 0}, color};
+    DrawList::Vertex c{{x + size, y + size}, {1, 1}, color};
+    DrawList::Vertex d{{x, y + size}, {0, 1}, color};
+    return {a, b, c, a, c, d};
+}
+
+const PixelRect whole{0, 0, 400, 300};
+
+TEST(FrameRuns, CallsOfOneTextureAndClipJoinIntoOneRun) {
+    FrameRuns frame;
+    frame.Add(Texture(0), whole, Square(10, 10, 20));
+    frame.Add(Texture(0), whole, Square(100, 50, 20));
+    frame.Add(Texture(1), whole, Square(0, 0, 10));
+    frame.Add(Texture(1), {0, 0, 50, 50}, Square(0, 0, 10));
+    frame.Add(Texture(0), whole, Square(0, 0, 10));
+    ASSERT_EQ(frame.runs().size(), 4u);
+    EXPECT_EQ(frame.runs()[0].count, 12u);
+    EXPECT_EQ(frame.runs()[0].bounds, (PixelRect{10, 10, 110, 60}));
+    EXPECT_EQ(frame.VerticesOf(frame.runs()[1]).size(), 6u);
+    EXPECT_EQ(frame.VerticesOf(frame.runs()[0])[6].position.x, 100);
+}
+
+TEST(FrameRuns, BoundsCoverPartPixelsAndStayInTheClip) {
+    FrameRuns frame;
+    frame.Add(Texture(0), whole, Square(10.5f, 20.25f, 5));
+    frame.Add(Texture(1), {0, 0, 50, 50}, Square(40, 40, 30));
+    EXPECT_EQ(frame.runs()[0].bounds, (PixelRect{10, 20, 6, 6}));
+    EXPECT_EQ(frame.runs()[1].bounds, (PixelRect{40, 40, 10, 10}));
+}
+
+struct DamageCase {
+    const char* name;
+    // Squares of the frame after; the frame before is always the same three.
+    std::vector<std::pair<int, std::vector<DrawList::Vertex>>> after;
+    PixelRect damage;
+};
+
+TEST(FrameRuns, DamageSpansWhatChangedBeforeAndAfter) {
+    auto before = [] {
+        FrameRuns frame;
+        frame.Add(Texture(0), whole, Square(0, 0, 10));
+        frame.Add(Texture(1), whole, Square(100, 100, 10));
+        frame.Add(Texture(2), whole, Square(200, 200, 10));
+        return frame;
+    }();
+    const DamageCase cases[] = {
+        {"the same",
+         {{0, Square(0, 0, 10)}, {1, Square(100, 100, 10)}, {2, Square(200, 200, 10)}},
+         {}},
+        {"the middle moves",
+         {{0, Square(0, 0, 10)}, {1, Square(120, 100, 10)}, {2, Square(200, 200, 10)}},
+         {100, 100, 30, 10}},
+        {"the middle fades",
+         {{0, Square(0, 0, 10)},
+          {1, Square(100, 100, 10, {1, 1, 1, 0.5f})},
+          {2, Square(200, 200, 10)}},
+         {100, 100, 10, 10}},
+        {"another picture in the middle",
+         {{0, Square(0, 0, 10)}, {3, Square(100, 100, 10)}, {2, Square(200, 200, 10)}},
+         {100, 100, 10, 10}},
+        {"the middle goes", {{0, Square(0, 0, 10)}, {2, Square(200, 200, 10)}}, {100, 100, 10, 10}},
+        {"one more at the end",
+         {{0, Square(0, 0, 10)},
+          {1, Square(100, 100, 10)},
+          {2, Square(200, 200, 10)},
+          {3, Square(300, 50, 10)}},
+         {300, 50, 10, 10}},
+        {"the first and the last move",
+         {{0, Square(5, 0, 10)}, {1, Square(100, 100, 10)}, {2, Square(205, 200, 10)}},
+         {0, 0, 215, 210}},
+        {"nothing drawn", {}, {0, 0, 210, 210}},
+    };
+    for (const DamageCase& c : cases) {
+        FrameRuns after;
+        for (const auto& [texture, square] : c.after)
+            after.Add(Texture(texture), whole, square);
+        EXPECT_EQ(FrameRuns::Damage(before, after), c.damage) << c.name;
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// Every scene of the game read back from the scene cache is the scene its YAML builds.
+#include "support/GameStatics.h"
+#include "support/TestEngine.h"
+
+#include "game/GameTypes.h"
+
+#include "platform/content/ObjectCopier.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <random>
+
+using namespace platform;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each scene in its binary form, as the engine's content loads it now.
+std::map<std::string, std::string> EncodeEveryScene(TestEngine& engine) {
+    std::map<std::string, std::string> encoded;
+    for (auto& entry : fs::directory_iterator(fs::path(MOONBREW_CONTENT_DIR) / "scenes")) {
+        std::string name = entry.path().stem().string();
+        std::string error;
+        std::unique_ptr<Scene> scene = engine->content.LoadScene(name, error);
+        EXPECT_NE(scene, nullptr) << name << ": " << error;
+        if (!scene) continue;
+        BuiltScene copy;
+        copy.roots = ObjectCopier::CopyTrees(scene->roots());
+        encoded[name] = SceneCache::Encode(name, copy, engine->types);
+        EXPECT_FALSE(encoded[name].empty()) << name << " has a component that cannot be kept";
+    }
+    return encoded;
+}
+
+TEST(SceneCacheOnTheGame, EverySceneReadsBackAsItsFileBuildsIt) {
+    GameStatics statics;
+    fs::path cache = fs::temp_directory_path() /
+                     ("moonbrew-cache-test-" + std::to_string(std::random_device{}()));
+    std::map<std::string, std::string> built;
+    {
+        TestEngine first(MOONBREW_CONTENT_DIR, cache.string());
+        RegisterGameTypes(first->types);
+        built = EncodeEveryScene(first);
+    }
+    ASSERT_GT(built.size(), 5u);
+    TestEngine second(MOONBREW_CONTENT_DIR, cache.string());
+    RegisterGameTypes(second->types);
+    for (auto& [name, bytes] : built) {
+        std::string why;
+        EXPECT_TRUE(second->content.cache()
+                        .Find(second->content.SceneFile(name), second->types, why)
+                        .has_value())
+            << name << " " << why;
+    }
+    EXPECT_EQ(EncodeEveryScene(second), built);
+    EXPECT_FALSE(second.Logged("The scene cache of"));
+    fs::remove_all(cache);
+}
+
+} // namespace
