@@ -3,6 +3,7 @@
 #include "tutorial/FirstPlayHint.h"
 #include "tutorial/TutorialAnimEvents.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPoint.h"
 
 #include "platform/content/TypeRegistry.h"
 
@@ -10,4 +11,5 @@ void RegisterTutorialTypes(platform::TypeRegistry& types) {
     types.Register<TutorialController>("TutorialController");
     types.Register<TutorialAnimEvents>("TutorialAnimEvents");
     types.Register<FirstPlayHint>("FirstPlayHint");
+    types.Register<TutorialPoint>("TutorialPoint");
 }
