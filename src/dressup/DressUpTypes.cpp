@@ -1,8 +1,10 @@
 #include "dressup/DressUpTypes.h"
 
 #include "dressup/CapeDataStructure.h"
+#include "dressup/Character.h"
 #include "dressup/CharacterSelection.h"
 #include "dressup/DataHolder.h"
+#include "dressup/DressUpLevelManager.h"
 #include "dressup/ItemState.h"
 #include "dressup/PopUpSelectItem.h"
 #include "dressup/ScrollRectSnapController.h"
@@ -18,4 +20,6 @@ void RegisterDressupTypes(platform::TypeRegistry& types) {
     types.Register<ItemState>("ItemState");
     types.Register<SelectCategoryButton>("SelectCategoryButton");
     types.Register<PopUpSelectItem>("PopUpSelectItem");
+    types.Register<Character>("Character");
+    types.Register<DressUpLevelManager>("DressUpLevelManager");
 }

@@ -64,16 +64,17 @@ asset:
         WriteButton(true);
     }
 
-    // The item button; with or without its selection mark.
-    void WriteButton(bool withMark) {
+    // The item button; with or without its selection mark, its lock shown or hidden, and the
+    // lock kind the template itself gives.
+    void WriteButton(bool withMark, bool lockShown = false, const std::string& state = "Normal") {
         using build::Component;
         using build::Object;
         Object button("ItemButton", {{"rect", build::Map{{"size", platform::Vec2{300, 150}}}}});
         button.Add(Component("Image"))
             .Add(Component("Button"))
-            .Add(Component("ItemState"))
+            .Add(Component("ItemState", {{"stateOfItem", state}}))
             .Add(Object("ItemImage").Add(Component("Image")))
-            .Add(Object("LockedHolder", {{"active", false}})
+            .Add(Object("LockedHolder", {{"active", lockShown}})
                      .Add(Component("Image"))
                      .Add(Component("Button"))
                      .Add(Object("Locked_Video")
@@ -126,6 +127,20 @@ asset:
                                   .Add(Component("Button"))
                                   .Add(Component("SelectCategoryButton")));
         }
+        // The message and the dialog through which the ads facade offers a video.
+        auto popUp = [](const std::string& name, const char* button) {
+            auto texted = [](const char* text) { return Object(text).Add(Component("Text")); };
+            return Object(name)
+                .Add(Component("Animator", {{"controller", "Test/PopUp"}}))
+                .Add(Component("Menu"))
+                .Add(Object("AnimationHolder")
+                         .Add(Object("Body")
+                                  .Add(Object("HeaderHolder").Add(texted("TextHeader")))
+                                  .Add(Object("ContentHolder")
+                                           .Add(Object("TextBG").Add(texted("TextMessage"))))
+                                  .Add(Object("ButtonsHolder")
+                                           .Add(Object(button).Add(Component("Button"))))));
+        };
         Object canvas("Canvas");
         canvas.Add(Component("Canvas"))
             .Add(Component("MenuManager",
@@ -134,7 +149,10 @@ asset:
                      .Add(Object("AnimationHolder")
                               .Add(Component("Animator", {{"controller", "Test/Transition"}}))))
             .Add(tabHolder)
-            .Add(categories);
+            .Add(categories)
+            .Add(Object("PopUps")
+                     .Add(popUp("PopUpMessage", "ButtonOk"))
+                     .Add(popUp("PopUpDialog", "ButtonYes")));
         std::vector<Object> objects{
             Object("EventSystem").Add(Component("EventSystem")),
             Object("Listener")

@@ -9,6 +9,7 @@
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,25 @@ protected:
         engine->input().PointerUp(finger);
         Frames(10);
     }
+    // Drags the seed list up, as a finger would, until the seed's middle shows inside it: what
+    // the list hides takes no touch.
+    void Reveal(const std::string& seed) {
+        const std::string list =
+            "Canvas/PopUps/PopUpSelectItem/AnimationHolder/Body/ListHolder/List";
+        auto bottom = [&] {
+            Vec2 corner = RectLayout::WorldRect(At(list)).min;
+            return Camera::main()->WorldToScreenPoint({corner.x, corner.y, 0}).y;
+        };
+        for (int tries = 0; tries < 5 && Screen(seed).y < bottom() + 40; ++tries) {
+            Vec2 finger = Screen(list);
+            engine->input().PointerDown(finger);
+            Frames(1);
+            MoveTo(finger, finger + Vec2{0, 200}, 20);
+            Frames(10);
+            engine->input().PointerUp(finger);
+            Frames(60);
+        }
+    }
     void Tap(const std::string& path) {
         engine->input().PointerDown(Screen(path));
         Frames(1);
@@ -80,8 +100,11 @@ TEST_F(GardenByHand, EverySpotGrowsItsFlowerAndTheGardenLeadsBackToTheCauldron) 
         Tap(spot + "HoleHolder");
         Frames(40);
         ASSERT_TRUE(At("Canvas/PopUps/PopUpSelectItem").activeInHierarchy());
-        Tap("Canvas/PopUps/PopUpSelectItem/AnimationHolder/Body/ListHolder/List/Content/" +
-            seeds[n - 1]);
+        const std::string seed =
+            "Canvas/PopUps/PopUpSelectItem/AnimationHolder/Body/ListHolder/List/Content/" +
+            seeds[n - 1];
+        Reveal(seed);
+        Tap(seed);
         Frames(40);
         ASSERT_FALSE(At("Canvas/PopUps/PopUpSelectItem").activeInHierarchy());
         Frames(5 * 60);

@@ -7,6 +7,7 @@
 #include "platform/ui/EnabledList.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
 
@@ -17,6 +18,8 @@ namespace {
 struct Search {
     Vec3 world;
     std::vector<RaycastResult>& hits;
+    // The viewports of the scroll views above: what they hide takes no touch either.
+    std::vector<const GameObject*> clippers;
 };
 
 // The point, given in the parent's space, in the object's own space; false when the object is
@@ -41,8 +44,18 @@ void Visit(const GameObject& object, Vec2 point, const Rect& parentRect, bool to
         if (graphic && own.Contains(point) && graphic->raycastTarget)
             search.hits.push_back({const_cast<GameObject*>(&object), search.world});
     }
-    for (auto& child : object.children())
-        Visit(*child, point, own, false, search);
+    size_t clippersBefore = search.clippers.size();
+    for (auto& component : object.components())
+        if (auto* scroll = dynamic_cast<const ScrollRect*>(component.get());
+            scroll && scroll->isActiveAndEnabled())
+            search.clippers.push_back(scroll->viewport ? scroll->viewport.Get() : &object);
+    const bool clipped =
+        rect && !own.Contains(point) &&
+        std::find(search.clippers.begin(), search.clippers.end(), &object) != search.clippers.end();
+    if (!clipped)
+        for (auto& child : object.children())
+            Visit(*child, point, own, false, search);
+    search.clippers.resize(clippersBefore);
 }
 
 } // namespace
@@ -53,7 +66,7 @@ void GraphicRaycaster::Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits
     const GameObject* parent = canvas.parent();
     Vec2 point = (parent ? parent->InverseTransformPoint(worldPoint) : worldPoint).xy();
     Rect parentRect = parent ? RectLayout::LocalRect(*parent) : Rect{};
-    Search search{worldPoint, hits};
+    Search search{worldPoint, hits, {}};
     Visit(canvas, point, parentRect, true, search);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/RectLayout.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,30 @@ TEST(HitTest, WidgetsOutsideTheirParentsRectangleAreFound) {
     RectLayout::Apply(*far);
     EXPECT_EQ(UiScene::TopAt({1050, 850}), "");
     EXPECT_EQ(UiScene::TopAt({75, 75}), "Far");
+}
+
+TEST(HitTest, WhatAScrollViewHidesOutsideItsViewportTakesNoTouch) {
+    for (bool ownViewport : {true, false}) {
+        SCOPED_TRACE(ownViewport ? "the scroll view is its own viewport" : "a child viewport");
+        TestEngine engine;
+        UiScene ui(engine);
+        GameObject* canvas = ui.Canvas("Canvas");
+        GameObject* list = ui.Widget("List", canvas, {100, 100}, {400, 300})->gameObject();
+        auto* scroll = list->AddComponent<ScrollRect>();
+        GameObject* parent = list;
+        if (!ownViewport) {
+            parent = ui.Widget("Viewport", list, {0, 0}, {300, 200})->gameObject();
+            scroll->viewport = parent;
+        }
+        GameObject* items = GameObject::Create("Items", parent);
+        UiScene::Place(*items, {0, 0}, {300, 600});
+        scroll->content = items;
+        ui.Widget("Inside", items, {0, 0}, {100, 100});
+        ui.Widget("Beyond", items, {0, 400}, {100, 500});
+        engine.Step();
+        EXPECT_EQ(UiScene::TopAt({150, 150}), "Inside");
+        EXPECT_EQ(UiScene::TopAt({150, 550}), "");
+    }
 }
 
 } // namespace
