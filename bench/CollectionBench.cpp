@@ -16,8 +16,9 @@
 namespace {
 
 constexpr double frame = 1.0 / 60.0;
-// The card building waits for the end of five frames before it starts the carousel.
-constexpr int buildFrames = 6;
+// The card building waits for the end of five frames, starts the carousel, and lets the cards
+// turn a frame later.
+constexpr int buildFrames = 7;
 
 struct FullCollection {
     FullCollection() : engine(Options()) {

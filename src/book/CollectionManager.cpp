@@ -88,6 +88,11 @@ Routine CollectionManager::Start() {
     carousel.Initialize();
     // The list opens on that card at once, rather than racing there past the others.
     contentHolder->localPosition = carousel.newLerpPosition;
+    // The cards turn only from where the carousel has laid them out: until then they all lie at
+    // the middle, and would all turn with a sound.
+    co_await NextFrame();
+    for (const auto& cell : contentHolder->children())
+        if (auto* flip = cell->GetComponent<CardFlipHelper>()) flip->SetEnabled(true);
 }
 
 void CollectionManager::InstantiateCard(PotionRecipe& creatureSO, Vec3 scale) {
@@ -110,7 +115,7 @@ void CollectionManager::AddCell() {
     GameObject& holder = SceneLookup::Required(contentHolder.Get(), "contentHolder");
     scrollObject = Instantiate(
         SceneLookup::Required(scrollObjectTemplate.Get(), "scrollObjectTemplate"), &holder);
-    scrollObject->AddComponent<CardFlipHelper>();
+    scrollObject->AddComponent<CardFlipHelper>()->SetEnabled(false);
     card =
         Instantiate(SceneLookup::Required(cardTemplate.Get(), "cardTemplate"), scrollObject.Get());
 }

@@ -259,6 +259,20 @@ TEST_F(CollectionScreen, OpensOnTheLastCardOfTheCreatureSavedLast) {
     }
 }
 
+TEST_F(CollectionScreen, OnlyTheCardInFocusTurnsAsTheCollectionOpens) {
+    GlobalVariables::lastCreatureUnlocked = "CreatureC";
+    Open("CreatureA#CreatureC#Monster_0", "05_SpellSelection", 0);
+    std::vector<bool> turned;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step();
+        turned.resize(Cells().childCount());
+        for (int cell = 0; cell < Cells().childCount(); ++cell)
+            if (Cells().GetChild(cell)->GetComponent<CardFlipHelper>()->showFront)
+                turned[cell] = true;
+    }
+    EXPECT_EQ(turned, (std::vector<bool>{false, false, true, false}));
+}
+
 TEST_F(CollectionScreen, ThePlayButtonFollowsWhereTheCollectionWasOpenedFrom) {
     struct Case {
         const char* from;
