@@ -42,6 +42,10 @@ const char* CommandLine::Usage() {
            "  --record FILE       write the play's input to FILE as a play script, with the seed\n"
            "  --soak EVENTS       send random taps, drags and back presses to every scene (or\n"
            "                      the --scene given) and fail at the first fault\n"
+           "  --autoplay          play the whole game through as a child would, and fail at the\n"
+           "                      first thing that goes against what it expects\n"
+           "  --autoplay-fail K   let mini-game K (0 hidden object, 1 gardening, 2 unblock,\n"
+           "                      3 memory) run out of time on the first brew\n"
            "  --ads MODE          how the house ad services behave: ready (default), none,\n"
            "                      fail, skip (the first service serves videos) or slow\n"
            "  --version           print the version\n";
@@ -76,6 +80,15 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             const std::string* text = value();
             if (!text || !ReadNumber(*text, n) || n < 0) return "--soak needs a whole number";
             soak = n;
+        } else if (option == "--autoplay") {
+            autoplay = true;
+        } else if (option == "--autoplay-fail") {
+            int k = 0;
+            const std::string* text = value();
+            if (!text || !ReadNumber(*text, k) || k < 0 || k > 3)
+                return "--autoplay-fail needs a mini-game from 0 to 3";
+            autoplay = true;
+            autoplayFail = k;
         } else if (option == "--version") {
             version = true;
         } else if (option == "--help" || option == "-h") {
@@ -135,9 +148,11 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         }
     }
     // A script decides when the run ends.
-    if ((script || soak) && (frames || seconds))
-        return std::string(script ? "--script" : "--soak") +
-               " does not go with --frames or --seconds";
-    if (script && soak) return "--script does not go with --soak";
+    // A script, a soak or the autoplay decides when the run ends, and only one plays.
+    const char* player = script ? "--script" : soak ? "--soak" : autoplay ? "--autoplay" : nullptr;
+    if (player && (frames || seconds))
+        return std::string(player) + " does not go with --frames or --seconds";
+    if (int(script.has_value()) + int(soak.has_value()) + int(autoplay) > 1)
+        return "--script, --soak and --autoplay do not go together";
     return std::nullopt;
 }

@@ -33,6 +33,9 @@ struct CommandLine {
     std::optional<std::string> record;
     // Random events to send to the game's scenes, looking for faults.
     std::optional<long> soak;
+    bool autoplay = false;
+    // The mini-game (by its group index) that the autoplay lets run out of time.
+    std::optional<int> autoplayFail;
     platform::HouseAdMode ads = platform::HouseAdMode::Ready;
     bool version = false;
     bool help = false;

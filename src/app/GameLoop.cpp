@@ -2,6 +2,7 @@
 
 #include "app/Soak.h"
 #include "app/TreeDump.h"
+#include "app/autoplay/Autoplay.h"
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioSystem.h"
@@ -99,6 +100,9 @@ int GameLoop::Run() {
         if (options.scene) scenes.push_back(*options.scene);
         Soak soak(engine, *options.soak, options.seed.value_or(1), std::cerr);
         status = soak.Run(scenes, [this] { Frame(fixedFrame); });
+    } else if (options.autoplay) {
+        Autoplay autoplay(engine, options.seed.value_or(1), options.autoplayFail, std::cerr);
+        status = autoplay.Run([this] { Frame(fixedFrame); });
     } else {
         status = RunFree();
     }

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                           : platform::Prefs::DefaultPath(platform::Application::identifier);
     setup.cacheDir = platform::SceneCache::DefaultDirectory(platform::Application::identifier);
     // A grown-ups' gate or a monster must not come out the same at every start of the game.
-    const bool repeatable = options.headless || options.script || options.soak;
+    const bool repeatable = options.headless || options.script || options.soak || options.autoplay;
     setup.seed = options.seed.value_or(repeatable ? 1 : std::random_device()());
     options.seed = setup.seed;
     platform::Engine engine(setup);
