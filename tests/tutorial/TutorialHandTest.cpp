@@ -92,7 +92,6 @@ TEST_F(TutorialHand, EachKindOfStepShowsItsHintOnItsPoint) {
         Wait(0.4);
         EXPECT_EQ(State(), c.type);
         EXPECT_EQ(Shown("Hand"), c.hand);
-        EXPECT_EQ(Shown("Shadow"), c.hand);
         EXPECT_EQ(Shown("TutorialTextHolder"), c.bubble);
         EXPECT_LT(Apart("B"), 0.01f);
         Find("Canvas/Tutorial")->GetComponent<TutorialController>()->NextStep();

@@ -60,6 +60,60 @@ bool UprightRectangle(std::span<const SDL_Vertex> six) {
     return xs[0] != xs[1] && ys[0] != ys[1];
 }
 
+// The corners' texture coordinates run along the other axis of the output (a picture turned by a
+// quarter) and mirror it. SDL copies such a rectangle as if it were not turned.
+bool TurnedAndMirrored(std::span<const SDL_Vertex> three) {
+    float x1 = three[1].position.x - three[0].position.x;
+    float y1 = three[1].position.y - three[0].position.y;
+    float x2 = three[2].position.x - three[0].position.x;
+    float y2 = three[2].position.y - three[0].position.y;
+    float u1 = three[1].tex_coord.x - three[0].tex_coord.x;
+    float v1 = three[1].tex_coord.y - three[0].tex_coord.y;
+    float u2 = three[2].tex_coord.x - three[0].tex_coord.x;
+    float v2 = three[2].tex_coord.y - three[0].tex_coord.y;
+    float texture = u1 * v2 - u2 * v1;
+    if (texture == 0) return false;
+    // How x and y change with u and v.
+    float xu = (x1 * v2 - x2 * v1) / texture;
+    float xv = (x2 * u1 - x1 * u2) / texture;
+    float yu = (y1 * v2 - y2 * v1) / texture;
+    float yv = (y2 * u1 - y1 * u2) / texture;
+    return std::abs(xu) < std::abs(yu) && xu * yv - xv * yu < 0;
+}
+
+// Two halves from the middle of the longest edge: no two of them, nor of their pieces, make an
+// upright rectangle.
+void Halve(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+           std::vector<SDL_Vertex>& out) {
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(q.position.x - p.position.x, q.position.y - p.position.y);
+    };
+    float ab = length(a, b);
+    float bc = length(b, c);
+    float ca = length(c, a);
+    if (ab >= bc && ab >= ca) {
+        SDL_Vertex m = Middle(a, b);
+        out.insert(out.end(), {c, a, m, c, m, b});
+    } else if (bc >= ca) {
+        SDL_Vertex m = Middle(b, c);
+        out.insert(out.end(), {a, b, m, a, m, c});
+    } else {
+        SDL_Vertex m = Middle(c, a);
+        out.insert(out.end(), {b, c, m, b, m, a});
+    }
+}
+
+// Cut into four as often as the filler needs.
+void CutToFit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureWidth,
+              int textureHeight, std::vector<SDL_Vertex>& out) {
+    // Each cut quarters the area.
+    int times = 0;
+    for (float area = Area(a, b, c); !TriangleSplitter::Fits(area, textureWidth, textureHeight);
+         area /= 4)
+        ++times;
+    Cut(a, b, c, times, out);
+}
+
 } // namespace
 
 bool TriangleSplitter::Fits(float area, int textureWidth, int textureHeight) {
@@ -68,18 +122,24 @@ bool TriangleSplitter::Fits(float area, int textureWidth, int textureHeight) {
 
 void TriangleSplitter::Split(std::span<const SDL_Vertex> in, int textureWidth, int textureHeight,
                              std::vector<SDL_Vertex>& out) {
+    std::vector<SDL_Vertex> halves;
     for (size_t i = 0; i + 3 <= in.size();) {
         if (i + 6 <= in.size() && UprightRectangle(in.subspan(i, 6))) {
-            out.insert(out.end(), in.begin() + i, in.begin() + i + 6);
+            if (!TurnedAndMirrored(in.subspan(i, 3))) {
+                out.insert(out.end(), in.begin() + i, in.begin() + i + 6);
+            } else {
+                // The filler draws it right, given triangles that do not pair into a rectangle.
+                halves.clear();
+                Halve(in[i], in[i + 1], in[i + 2], halves);
+                Halve(in[i + 3], in[i + 4], in[i + 5], halves);
+                for (size_t h = 0; h < halves.size(); h += 3)
+                    CutToFit(halves[h], halves[h + 1], halves[h + 2], textureWidth, textureHeight,
+                             out);
+            }
             i += 6;
             continue;
         }
-        // Each cut quarters the area.
-        int times = 0;
-        for (float area = Area(in[i], in[i + 1], in[i + 2]);
-             !Fits(area, textureWidth, textureHeight); area /= 4)
-            ++times;
-        Cut(in[i], in[i + 1], in[i + 2], times, out);
+        CutToFit(in[i], in[i + 1], in[i + 2], textureWidth, textureHeight, out);
         i += 3;
     }
 }

@@ -2,7 +2,8 @@
 // triangle filler (SDL 2.26) multiplies a texture coordinate by eight times the triangle's area
 // in 32 bits: past that range the picture comes out streaked or wrapped, or is read from outside
 // the texture and the program crashes. Upright rectangles it copies as blocks, without the
-// filler, and they stay whole.
+// filler, and they stay whole; but one turned by a quarter and mirrored it would copy unturned,
+// so that one goes to the filler in halves.
 #pragma once
 
 #include <SDL.h>

@@ -92,6 +92,33 @@ objects:
     ExpectLooksLike(*frame, "pictures");
 }
 
+// Every quarter turn, plain and mirrored either way: the yellow corner and the red bar show it.
+std::string QuartersScene() {
+    std::string scene = R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+)";
+    const char* turns[] = {"0", "90", "180", "270"};
+    const char* mirrors[] = {"[1, 1, 1]", "[-1, 1, 1]", "[1, -1, 1]"};
+    for (int turn = 0; turn < 4; ++turn)
+        for (int mirror = 0; mirror < 3; ++mirror)
+            scene += std::string("      - name: Turned") + turns[turn] + "_" +
+                     std::to_string(mirror) + "\n        rect: {size: [240, 160], pos: [" +
+                     std::to_string(-690 + turn * 460) + ", " + std::to_string(330 - mirror * 330) +
+                     "]}\n        transform: {rotation: " + turns[turn] +
+                     ", scale: " + mirrors[mirror] +
+                     "}\n        components: [{type: Image, picture: Pictures/Marked}]\n";
+    return scene;
+}
+
+TEST_F(Frames, PicturesTurnedByQuartersAndMirrored) {
+    auto frame = screen.Show("Quarters", QuartersScene());
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "quarters");
+}
+
 TEST_F(Frames, TextWrapsAlignsAndOutlines) {
     auto frame = screen.Show("Texts", R"(version: 1
 objects:
@@ -218,6 +245,17 @@ TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
     auto frame = window.Frame();
     ASSERT_TRUE(frame);
     ExpectLooksLike(*frame, "layers", 48);
+}
+
+TEST(WindowFrames, TurnByQuartersLikeTheSoftwareRenderer) {
+    AcceleratedWindow window(480, 270);
+    if (!window.renderer) GTEST_SKIP() << window.error;
+    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    window.engine.LoadScene("Quarters", QuartersScene());
+    auto frame = window.Frame();
+    ASSERT_TRUE(frame);
+    // Edges on half pixels fall to either side.
+    ExpectLooksLike(*frame, "quarters", 48, 0.015);
 }
 
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in

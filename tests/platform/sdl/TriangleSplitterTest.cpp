@@ -40,6 +40,10 @@ TEST(TriangleSplitter, CutsOnlyWhatTheFillerCannotDraw) {
         {"upright full screen", Quad({0, 0}, {2340, 0}, {0, 1080}), 2340, true},
         {"upright mirrored", Quad({2340, 0}, {-2340, 0}, {0, 1080}), 2340, true},
         {"small turned", Quad({10, 10}, {200, 30}, {-30, 200}), 200, true},
+        {"turned a quarter", Quad({0, 200}, {0, -200}, {200, 0}), 200, true},
+        // SDL would copy these as if unturned.
+        {"turned a quarter and mirrored", Quad({0, 0}, {0, 200}, {200, 0}), 200, false},
+        {"large, turned a quarter and mirrored", Quad({0, 0}, {0, 2000}, {1000, 0}), 2000, false},
         {"large turned", Quad({189, 232}, {1513, -70}, {28, 605}), 1515, false},
         {"large upright triangle alone",
          {At(0, 0, 0, 0), At(2000, 0, 1, 0), At(0, 1000, 0, 1)},
