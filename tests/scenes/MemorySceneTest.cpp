@@ -103,11 +103,14 @@ TEST_F(MemoryScene, TurningEveryPairByTapsGoesBackToTheCauldronWithTheTasksWon) 
     Enter("CreatureKitten");
     MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[3];
     auto pairs = Pairs();
+    GameObject& hint = *GameObject::FindInScenes("Canvas/Tutorial", true);
+    EXPECT_TRUE(hint.activeInHierarchy()) << "the first play shows the hand";
     // A miss first: two cards of different pictures.
     Tap(*pairs.begin()->second[0]);
     Tap(*std::next(pairs.begin())->second[0]);
     engine.Step(80);
     EXPECT_EQ(board->objectsToFind, 6);
+    EXPECT_FALSE(hint.activeSelf()) << "the first try ends the hint";
     for (auto& [picture, cards] : pairs) {
         Tap(*cards[0]);
         Tap(*cards[1]);

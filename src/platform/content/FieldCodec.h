@@ -98,7 +98,11 @@ void ReadNumber(BinaryReader& in, V& value) {
     if constexpr (std::is_same_v<V, bool>) {
         value = in.Bool();
     } else if constexpr (std::is_floating_point_v<V>) {
-        value = static_cast<V>(in.F64());
+        double raw = in.F64();
+        // Content holds finite numbers only, and one beyond the type's range would not convert.
+        if (!(raw >= std::numeric_limits<V>::lowest() && raw <= std::numeric_limits<V>::max()))
+            throw BinaryReader::Damaged("a number out of its range");
+        value = static_cast<V>(raw);
     } else {
         using Wide = std::conditional_t<std::is_signed_v<V>, std::int64_t, std::uint64_t>;
         Wide raw = std::is_signed_v<V> ? static_cast<Wide>(in.I64()) : static_cast<Wide>(in.U64());

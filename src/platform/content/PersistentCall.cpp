@@ -173,10 +173,16 @@ void PersistentCall::Write(BinaryWriter& out) const {
 void PersistentCall::Read(BinaryReader& in) {
     target = in.Object();
     type = Engine::Current().types.Find(in.Text());
-    operation = type ? type->FindOperation(in.Text()) : nullptr;
+    operation = type && type->findOn ? type->FindOperation(in.Text()) : nullptr;
     if (!operation) throw BinaryReader::Damaged("a call of an operation that is not there");
     passesEventArgument = in.Bool();
-    switch (in.U8()) {
+    std::uint8_t kind = in.U8();
+    // The kinds are the argument's alternatives in order; a call passing the event's own holds
+    // none.
+    auto expected = passesEventArgument ? ArgumentKind::None : operation->argument;
+    if (kind != static_cast<std::uint8_t>(expected))
+        throw BinaryReader::Damaged("an argument its operation does not take");
+    switch (kind) {
     case 0:
         argument = {};
         break;
@@ -201,9 +207,13 @@ void PersistentCall::Read(BinaryReader& in) {
     case 5:
         argument = Ref<GameObject>(in.Object());
         break;
-    case 6:
-        argument = Ref<Asset>(ReadAsset(in));
+    case 6: {
+        Asset* asset = ReadAsset(in);
+        if (asset && !operation->acceptsAsset(*asset))
+            throw BinaryReader::Damaged("an asset its operation does not take");
+        argument = Ref<Asset>(asset);
         break;
+    }
     default:
         throw BinaryReader::Damaged("an argument of no kind");
     }
