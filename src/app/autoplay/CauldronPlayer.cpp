@@ -17,13 +17,16 @@ constexpr const char* gameButtons[] = {
     "Canvas/Menus/MiniGamesButtons/ButtonMemory",
 };
 
-// The brew is done: the first goes to see the collection, the second home.
+// The brew is done: the first goes to see the collection, the second home. The popup shown again
+// on coming back from the collection leads home, for the next brew.
 void LeaveFinished(Player& player, Journey& journey) {
     player.Pause();
-    ++journey.brews;
+    bool brewed = journey.recipeChosen;
     journey.recipeChosen = false;
+    if (brewed) ++journey.brews;
     std::string buttons = std::string(finished) + "/AnimationHolder/Body/";
-    player.Tap(buttons + (journey.brews == 1 ? "ButtonsHolder/ButtonCollection" : "ButtonExit"));
+    player.Tap(buttons +
+               (brewed && journey.brews == 1 ? "ButtonsHolder/ButtonCollection" : "ButtonExit"));
 }
 
 // Every ingredient won, one after the other, into the pot; then the creature, and the popup.

@@ -4,16 +4,11 @@
 
 #include <random>
 
-// The scenes of choices before the cauldron: a character, her clothes, a recipe.
+// The scenes of choices around the cauldron: a character, a recipe, the collection.
 
 void PlayCharacterChoice(Player& player, Journey&) {
     player.Wait(1.5);
     player.Tap("Canvas/CharacterSelection/ScrollView/Content/Cell0");
-}
-
-void PlayDressUp(Player& player, Journey&) {
-    player.Wait(1.5);
-    player.Tap("Canvas/ButtonNext");
 }
 
 void PlayBook(Player& player, Journey& journey) {

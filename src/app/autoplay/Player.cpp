@@ -57,11 +57,27 @@ Vec2 Player::ScreenPoint(GameObject& object) const {
     return ScreenOfWorld((bounds.min + bounds.max) * 0.5f);
 }
 
+bool Player::CloseAds() {
+    bool closed = false;
+    for (const char* ad : {"HouseCard", "HouseVideo"}) {
+        if (!Find(ad)) continue;
+        std::string close = std::string(ad) + "/ButtonClose";
+        finger.Tap(ScreenPoint(Need(close, 15)));
+        WaitUntil([&] { return !Find(ad); }, 3, "the ad to close");
+        Pause();
+        closed = true;
+    }
+    return closed;
+}
+
 void Player::Tap(GameObject& object) {
-    finger.Tap(ScreenPoint(object));
+    // After an ad, the object is looked for again: it may have gone meanwhile.
+    std::string path = object.path();
+    finger.Tap(ScreenPoint(CloseAds() ? Need(path) : object));
 }
 
 void Player::Drag(Vec2 from, Vec2 to, double seconds) {
+    CloseAds();
     finger.Drag(from, to, static_cast<int>(std::lround(seconds * 60)));
 }
 

@@ -39,6 +39,7 @@ public:
     platform::Vec2 ScreenPoint(platform::GameObject& object) const;
     platform::Vec2 ScreenOfWorld(platform::Vec2 world) const;
 
+    // An ad on show is closed by its button first, as a child learns to.
     void Tap(platform::GameObject& object);
     void Tap(const std::string& path) { Tap(Need(path)); }
     void Drag(platform::Vec2 from, platform::Vec2 to, double seconds);
@@ -57,6 +58,8 @@ public:
 
 private:
     void Frame();
+    // Whether there was an ad to close.
+    bool CloseAds();
 
     platform::Engine& engine;
     std::mt19937_64 generator;

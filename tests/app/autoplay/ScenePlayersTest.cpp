@@ -37,6 +37,8 @@ TEST_F(MiniGamePlayers, WinEachGameOrFailItAndGoBackToTheCauldron) {
         // Its boards have walls that are not drawn, which the player finds by trying.
         {"09_Unblock", PlayUnblock, 2, false},
         {"09_Unblock", PlayUnblock, 2, true},
+        {"10_MemoryGame", PlayMemory, 3, false},
+        {"10_MemoryGame", PlayMemory, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + (c.fail ? " failed" : " won"));
