@@ -1,15 +1,11 @@
 // The dress-up on the game's content: the scene change into "04_DressUp" from the home screen
 // (its four pickers built, the character made and dressed, the first frame), and one picker of
 // 32 items built on its own.
-#include "audio/SoundManager.h"
-#include "core/GlobalVariables.h"
-#include "core/MenuManager.h"
+#include "HomeScreen.h"
+
 #include "dressup/DataHolder.h"
 #include "dressup/PopUpSelectItem.h"
-#include "dressup/SelectCategoryButton.h"
-#include "game/GameTypes.h"
 
-#include "platform/Engine.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
@@ -22,36 +18,8 @@
 
 namespace {
 
-constexpr double frame = 1.0 / 60.0;
-
-struct Game {
-    Game() : engine(Options()) {
-        engine.log.SetEnabled(false);
-        RegisterGameTypes(engine.types);
-        Change("00_Startup");
-        Change("02_HomeScreen");
-    }
-    ~Game() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-        SelectCategoryButton::categorySelected.RemoveAllListeners();
-    }
-    static platform::EngineOptions Options() {
-        platform::EngineOptions options;
-        options.contentDir = MOONBREW_CONTENT_DIR;
-        return options;
-    }
-    void Change(const std::string& scene) {
-        if (!engine.scenes.LoadNow(scene)) throw std::runtime_error("no scene " + scene);
-        engine.Frame(frame);
-    }
-
-    platform::Engine engine;
-};
-
 void BM_DressUpFromHome(benchmark::State& state) {
-    Game game;
+    HomeScreen game;
     for (auto _ : state) {
         game.Change("04_DressUp");
         state.PauseTiming();
@@ -64,7 +32,7 @@ BENCHMARK(BM_DressUpFromHome)->Unit(benchmark::kMillisecond);
 // The real picker and button templates, with a list of 32 hats; timed from the picker's
 // creation to its buttons built and itself hidden.
 void BM_PickerOf32Items(benchmark::State& state) {
-    Game game;
+    HomeScreen game;
     game.Change("04_DressUp");
     DataHolder items;
     items.SetName("Hats");
@@ -87,7 +55,7 @@ void BM_PickerOf32Items(benchmark::State& state) {
             throw std::runtime_error("the picker was not built");
         holder.SetActive(false);
         platform::Object::Destroy(copy);
-        game.engine.Frame(frame);
+        game.engine.Frame(HomeScreen::frame);
         state.ResumeTiming();
     }
 }

@@ -1,47 +1,11 @@
 // A scene change from the home screen and back on the game's content: the engine time of each
 // load and its first frame (creation, enable and before-first-frame calls, layout), without the
 // transition's and the loading scene's fixed waits.
-#include "audio/SoundManager.h"
-#include "core/GlobalVariables.h"
-#include "core/MenuManager.h"
-#include "game/GameTypes.h"
-
-#include "platform/Engine.h"
+#include "HomeScreen.h"
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
-#include <string>
-
 namespace {
-
-constexpr double frame = 1.0 / 60.0;
-
-// The game as it stands on the home screen, with the objects of the start-up scene alive.
-struct HomeScreen {
-    HomeScreen() : engine(Options()) {
-        engine.log.SetEnabled(false);
-        RegisterGameTypes(engine.types);
-        Change("00_Startup");
-        Change("02_HomeScreen");
-    }
-    ~HomeScreen() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        MenuManager::mainSceneLoadCount = 0;
-    }
-    static platform::EngineOptions Options() {
-        platform::EngineOptions options;
-        options.contentDir = MOONBREW_CONTENT_DIR;
-        return options;
-    }
-    void Change(const std::string& scene) {
-        if (!engine.scenes.LoadNow(scene)) throw std::runtime_error("no scene " + scene);
-        engine.Frame(frame);
-    }
-
-    platform::Engine engine;
-};
 
 void BM_SceneFromHome(benchmark::State& state, const char* scene) {
     HomeScreen game;

@@ -119,19 +119,20 @@ struct BigScene {
 
 void BM_ChangeToSceneOf1000(benchmark::State& state) {
     BigScene game;
-    bool cold = state.range(0) == 1;
+    const int mode = static_cast<int>(state.range(0));
     game.Change("Big");
     for (auto _ : state) {
         state.PauseTiming();
-        if (cold)
-            game.Forget();
-        else
+        if (mode == 0)
             game.Change("Empty");
+        else
+            game.Forget();
+        if (mode == 2) fs::remove_all(game.content.CacheDir());
         state.ResumeTiming();
         game.Change("Big");
     }
 }
-// 1: cold; 0: preloaded.
-BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// 1: cold; 0: preloaded; 2: cold with no scene cache either (the first start after a change).
+BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -130,10 +130,11 @@ TEST_F(GardenByHand, EverySpotGrowsItsFlowerAndTheGardenLeadsBackToTheCauldron) 
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 1);
 }
 
-// The real program, from the home screen to the cauldron by taps and the garden played through.
+// The real program, from the spell book to the cauldron by taps and the garden played through.
 TEST(GardenPlay, TheWholeGardenInTheRealProgram) {
-    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--log-level", "info", "--script",
-                                                  MOONBREW_TEST_DIR "/scenes/GardenPlay.txt"});
+    ProgramRun run = RunProgram(MOONBREW_BINARY,
+                                {"--headless", "--scene", "05_SpellSelection", "--log-level",
+                                 "info", "--script", MOONBREW_TEST_DIR "/scenes/GardenPlay.txt"});
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -62,6 +62,10 @@ void Content::NoteRead(const std::string& file) const {
     if (reading) reading->push_back(file);
 }
 
+bool Content::NoteResource(std::string_view path) const {
+    return reading && notedResources.emplace(path).second;
+}
+
 void Content::PreparseScenes() {
     preparser = std::jthread([this](std::stop_token stop) {
         std::error_code failure;
@@ -260,9 +264,11 @@ bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& sce
     if (!error.empty()) return false;
     std::vector<Log::Line>* outer = log.Recording();
     log.Record(&scene.logged);
-    reading = &scene.read;
+    // Only a scene kept on disk needs to know what it was built from.
+    reading = sceneCache.enabled() ? &scene.read : nullptr;
     bool ok = BuildRoots(file, prepared.document, scene.roots, error);
     reading = nullptr;
+    notedResources.clear();
     log.Record(outer);
     if (!ok) return false;
     std::sort(scene.read.begin(), scene.read.end());

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,7 +53,9 @@ public:
     std::string DisplayName(const std::string& file) const;
     // Notes a file that the scene being built looked at, found or not.
     void NoteRead(const std::string& file) const;
-    bool noting() const { return reading != nullptr; }
+    // True once for each resource path the scene being built asks for: only then are its files
+    // looked up and noted.
+    bool NoteResource(std::string_view path) const;
     const SceneCache& cache() const { return sceneCache; }
 
 private:
@@ -80,6 +83,7 @@ private:
     std::string directory;
     SceneCache sceneCache;
     mutable std::vector<std::string>* reading = nullptr;
+    mutable std::set<std::string, std::less<>> notedResources;
     // A file as last seen: a cached form of it holds while these are unchanged.
     struct Stamp {
         std::filesystem::file_time_type time;

@@ -24,7 +24,7 @@ void Resources::AddLoader(std::string extension, Loader loader) {
 Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
     while (path.ends_with('/'))
         path.remove_suffix(1);
-    if (content.noting()) NoteFiles(path);
+    if (content.NoteResource(path)) NoteFiles(path);
     if (auto cached = cache.find(path); cached != cache.end()) return cached->second.get();
     std::string problem;
     auto fail = [&](std::string message) -> Asset* {
