@@ -85,8 +85,8 @@ void Engine::TearDownTree(GameObject& object) {
     object.destroyPending = true;
     for (size_t i = 0; i < object.componentList.size(); ++i)
         object.componentList[i]->Teardown();
-    for (size_t i = 0; i < object.childObjects.size(); ++i)
-        TearDownTree(*object.childObjects[i]);
+    for (size_t i = 0; i < object.children().size(); ++i)
+        TearDownTree(*object.children()[i]);
 }
 
 void Engine::DestroyNow(Object* object) {

@@ -23,7 +23,7 @@ GameObject::GameObject(std::string name) : objectName(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children and components go first, while this object still answers their questions.
-    childObjects.clear();
+    childObjects.Clear();
     componentList.clear();
 }
 
@@ -34,7 +34,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->AttachTo(parent, parent->ownerScene, std::move(object), parent->childCount());
     else {
         Scene& scene = Engine::Current().scenes.ActiveScene();
-        raw->AttachTo(nullptr, &scene, std::move(object), static_cast<int>(scene.roots().size()));
+        raw->AttachTo(nullptr, &scene, std::move(object), scene.rootObjects.size());
     }
     raw->RefreshActive();
     return raw;
@@ -60,22 +60,18 @@ void GameObject::CollectActiveChanges(bool parentActive, std::vector<GameObject*
     if (now == activeInTree) return;
     activeInTree = now;
     changed.push_back(this);
-    for (auto& child : childObjects)
+    for (auto& child : childObjects.items())
         child->CollectActiveChanges(now, changed);
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() {
+ChildList& GameObject::Siblings() {
     if (parentObject) return parentObject->childObjects;
     return ownerScene->rootObjects;
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     if (!parentObject && !ownerScene) return nullptr;
-    auto& siblings = Siblings();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [&](const auto& sibling) { return sibling.get() == this; });
-    std::unique_ptr<GameObject> self = std::move(*found);
-    siblings.erase(found);
+    std::unique_ptr<GameObject> self = Siblings().Take(*this);
     parentObject = nullptr;
     return self;
 }
@@ -84,14 +80,12 @@ void GameObject::AttachTo(GameObject* newParent, Scene* newScene, std::unique_pt
                           int index) {
     parentObject = newParent;
     SetSceneRecursive(newScene);
-    auto& siblings = Siblings();
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
-    siblings.insert(siblings.begin() + index, std::move(self));
+    Siblings().Insert(index, std::move(self));
 }
 
 void GameObject::SetSceneRecursive(Scene* newScene) {
     ownerScene = newScene;
-    for (auto& child : childObjects)
+    for (auto& child : childObjects.items())
         child->SetSceneRecursive(newScene);
 }
 
@@ -111,7 +105,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         Log::Error("Cannot move " + path() + ": it belongs to no scene or parent");
         return;
     }
-    int end = newParent ? newParent->childCount() : static_cast<int>(scene->roots().size());
+    int end = newParent ? newParent->childCount() : scene->rootObjects.size();
     AttachTo(newParent, scene, std::move(self), end);
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -126,25 +120,17 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return childObjects[index].get();
+    return childObjects.items()[index].get();
 }
 
 int GameObject::GetSiblingIndex() const {
     if (!parentObject && !ownerScene) return 0;
-    auto& siblings = const_cast<GameObject*>(this)->Siblings();
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return 0;
+    return const_cast<GameObject*>(this)->Siblings().IndexOf(*this);
 }
 
 void GameObject::SetSiblingIndex(int index) {
     if (!parentObject && !ownerScene) return;
-    auto& siblings = Siblings();
-    int from = GetSiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    std::unique_ptr<GameObject> self = std::move(siblings[from]);
-    siblings.erase(siblings.begin() + from);
-    siblings.insert(siblings.begin() + index, std::move(self));
+    Siblings().Move(*this, index);
 }
 
 void GameObject::SetAsLastSibling() {
@@ -180,7 +166,7 @@ GameObject* GameObject::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (name.empty()) continue;
         const GameObject* next = nullptr;
-        for (auto& child : object->childObjects)
+        for (auto& child : object->childObjects.items())
             if (child->objectName == name) {
                 next = child.get();
                 break;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/math/Vec3.h"
+#include "platform/objects/ChildList.h"
 #include "platform/objects/Object.h"
 #include "platform/objects/RectTransform.h"
 
@@ -35,9 +36,11 @@ public:
     // Moves the object under a new parent (or to the roots of its scene); with
     // worldPositionStays the world position, rotation and scale are kept.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(childObjects.size()); }
+    int childCount() const { return childObjects.size(); }
     GameObject* GetChild(int index) const;
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return childObjects; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const {
+        return childObjects.items();
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -97,6 +100,7 @@ public:
     static void Describe(TypeInfo& type);
 
 private:
+    friend class ChildList;
     friend class Scene;
     friend class Engine;
     friend class ObjectCopier;
@@ -110,7 +114,7 @@ private:
     void RefreshActive();
     void CollectActiveChanges(bool parentActive, std::vector<GameObject*>& changed);
     void RemoveComponent(Component* component);
-    std::vector<std::unique_ptr<GameObject>>& Siblings();
+    ChildList& Siblings();
 
     std::string objectName;
     bool active = true;
@@ -118,7 +122,9 @@ private:
     bool destroyPending = false;
     GameObject* parentObject = nullptr;
     Scene* ownerScene = nullptr;
-    std::vector<std::unique_ptr<GameObject>> childObjects;
+    // The place in the parent's (or the scene's) list, kept by that list.
+    int siblingSlot = -1;
+    ChildList childObjects;
     std::vector<std::unique_ptr<Component>> componentList;
     std::unique_ptr<RectTransform> rectTransform;
 };

@@ -22,7 +22,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInTree) return nullptr;
     if (auto* found = GetComponent<T>()) return found;
-    for (auto& child : childObjects)
+    for (auto& child : childObjects.items())
         if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
@@ -41,7 +41,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         if (!includeInactive && !object.activeInTree) return;
         for (auto& component : object.componentList)
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
-        for (auto& child : object.childObjects)
+        for (auto& child : object.childObjects.items())
             visit(*child);
     };
     visit(*this);

@@ -4,13 +4,13 @@ namespace platform {
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
-    raw->AttachTo(nullptr, this, std::move(object), static_cast<int>(rootObjects.size()));
+    raw->AttachTo(nullptr, this, std::move(object), rootObjects.size());
     raw->RefreshActive();
     return raw;
 }
 
 GameObject* Scene::FindRoot(std::string_view name) const {
-    for (auto& root : rootObjects)
+    for (auto& root : rootObjects.items())
         if (root->name() == name) return root.get();
     return nullptr;
 }

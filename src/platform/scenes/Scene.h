@@ -14,7 +14,7 @@ public:
     explicit Scene(std::string name) : sceneName(std::move(name)) {}
 
     const std::string& name() const { return sceneName; }
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects; }
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects.items(); }
     // Objects are active in the hierarchy only in a live scene.
     bool isLive() const { return live; }
     GameObject* AddRoot(std::unique_ptr<GameObject> object);
@@ -25,7 +25,7 @@ private:
     friend class SceneManager;
 
     std::string sceneName;
-    std::vector<std::unique_ptr<GameObject>> rootObjects;
+    ChildList rootObjects;
     bool live = false;
 };
 

@@ -96,7 +96,7 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
     // Creation and enable calls of every object first, in hierarchy order. Over a copy of the
     // roots: a creation call may move its root to the survivors.
     std::vector<Ref<GameObject>> roots;
-    for (auto& root : active->rootObjects)
+    for (auto& root : active->roots())
         roots.emplace_back(root.get());
     for (auto& root : roots)
         if (root) root->RefreshActive();
@@ -104,9 +104,10 @@ bool SceneManager::Switch(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::TearDown(Scene& scene) {
-    for (auto& root : scene.rootObjects)
-        engine.TearDownTree(*root);
-    scene.rootObjects.clear();
+    // By place: a destroy call may move a root away.
+    for (size_t i = 0; i < scene.roots().size(); ++i)
+        engine.TearDownTree(*scene.roots()[i]);
+    scene.rootObjects.Clear();
 }
 
 void SceneManager::Visit(const std::function<bool(GameObject&)>& visitor) {
@@ -117,8 +118,8 @@ void SceneManager::Visit(const std::function<bool(GameObject&)>& visitor) {
         return false;
     };
     for (Scene* scene : {active.get(), survivors.get()})
-        for (size_t i = 0; i < scene->rootObjects.size(); ++i)
-            if (walk(*scene->rootObjects[i])) return;
+        for (size_t i = 0; i < scene->roots().size(); ++i)
+            if (walk(*scene->roots()[i])) return;
 }
 
 void SceneManager::Clear() {

@@ -30,13 +30,17 @@ public:
     std::string label;
     // Runs inside the begin callback, for tests that change the world from there.
     std::function<void(ContactLog&, Collider2D&)> onEnter;
+    std::function<void(ContactLog&, Collider2D&)> onExit;
 
 protected:
     void OnTriggerEnter2D(Collider2D& other) override {
         Note("+", other);
         if (onEnter) onEnter(*this, other);
     }
-    void OnTriggerExit2D(Collider2D& other) override { Note("-", other); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        Note("-", other);
+        if (onExit) onExit(*this, other);
+    }
 
 private:
     void Note(const char* what, Collider2D& other) {
@@ -394,6 +398,85 @@ TEST_F(Contacts, BeginCallbacksMayChangeTheWorld) {
     }
     EXPECT_TRUE(engine.Logged("OnTriggerEnter2D failed in")) << engine.lines.back();
     EXPECT_TRUE(engine.Logged("spilt"));
+}
+
+// A pool under a row of triggers T0 to T4, each touching the pool and its neighbours. Contacts
+// of destroyed colliders end as they go, in the order of the destroys and each collider's
+// contacts in a fixed order, each heard once.
+TEST_F(Contacts, DestroyedCollidersEndEachContactOnceInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Contacts&)> destroy;
+        Journal heard;
+        // At the next step.
+        Journal heardNext = {};
+    };
+    auto trigger = [](Contacts& t, int i) { return t.placed[i + 1]->GetChild(0); };
+    auto collider = [&](Contacts& t, int i) { return trigger(t, i)->GetComponent<Collider2D>(); };
+    const Case cases[] = {
+        {"first", [&](Contacts& t) { Object::Destroy(trigger(t, 0)); }, {"Pool-T0", "T1-T0"}},
+        {"middle",
+         [&](Contacts& t) { Object::Destroy(trigger(t, 2)); },
+         {"Pool-T2", "T1-T2", "T3-T2"}},
+        {"last", [&](Contacts& t) { Object::Destroy(trigger(t, 4)); }, {"Pool-T4", "T3-T4"}},
+        {"two, later first",
+         [&](Contacts& t) {
+             Object::Destroy(trigger(t, 3));
+             Object::Destroy(trigger(t, 1));
+         },
+         {"Pool-T3", "T2-T3", "T4-T3", "Pool-T1", "T0-T1", "T2-T1"}},
+        // Objects on their way out hear nothing.
+        {"all",
+         [&](Contacts& t) {
+             for (int i = 0; i < 5; ++i)
+                 Object::Destroy(trigger(t, i));
+         },
+         {"Pool-T0", "Pool-T1", "Pool-T2", "Pool-T3", "Pool-T4"}},
+        // Only the colliders go: both objects hear the contact between them, once.
+        {"two touching colliders",
+         [&](Contacts& t) {
+             Object::Destroy(collider(t, 1));
+             Object::Destroy(collider(t, 2));
+         },
+         {"Pool-T1", "T1-Pool", "T0-T1", "T1-T0", "T1-T2", "T2-T1", "Pool-T2", "T2-Pool", "T2-T3",
+          "T3-T2"}},
+        {"one destroyed from an end heard",
+         [&](Contacts& t) {
+             Object::Destroy(trigger(t, 1));
+             t.placed[0]->GetChild(0)->GetComponent<ContactLog>()->onExit =
+                 [&t, &trigger](ContactLog&, Collider2D& other) {
+                     if (other.name() == "T1") Object::Destroy(trigger(t, 3));
+                 };
+         },
+         {"Pool-T1", "T0-T1", "T2-T1", "Pool-T3", "T2-T3", "T4-T3"}},
+        {"one switched off from an end heard",
+         [&](Contacts& t) {
+             Object::Destroy(trigger(t, 1));
+             t.placed[0]->GetChild(0)->GetComponent<ContactLog>()->onExit =
+                 [&t, &collider](ContactLog&, Collider2D& other) {
+                     if (other.name() == "T1") collider(t, 3)->SetEnabled(false);
+                 };
+         },
+         {"Pool-T1", "T0-T1", "T2-T1"},
+         {"Pool-T3", "T3-Pool", "T2-T3", "T3-T2", "T3-T4", "T4-T3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place("Pool", Box(10, 1).At(1.6f, 0));
+        for (int i = 0; i < 5; ++i) {
+            GameObject* object = Place("T" + std::to_string(i), Box().At(0.8f * i, 0));
+            object->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+            object->GetComponent<Collider2D>()->isTrigger = true;
+        }
+        Step();
+        ASSERT_EQ(Heard().size(), 18u);
+        c.destroy(*this);
+        Step();
+        EXPECT_EQ(Heard(), c.heard);
+        Step();
+        EXPECT_EQ(Heard(), c.heardNext);
+        Clear();
+    }
 }
 
 TEST_F(Contacts, TriggersMadeFromContentTouch) {
