@@ -32,7 +32,7 @@ public:
     SiblingOrder() {
         if (underParent) parent = GameObject::Create("Parent");
         for (const char* name : {"A", "B", "C", "D", "E"})
-            objects.push_back(GameObject::Create(name, parent));
+            objects.emplace_back(GameObject::Create(name, parent));
         engine.Step();
     }
 
@@ -56,15 +56,16 @@ public:
     }
 
     GameObject* Named(const std::string& name) const {
-        for (GameObject* object : objects)
-            if (object->name() == name) return object;
+        for (const auto& object : objects)
+            if (object && object->name() == name) return object.Get();
         return nullptr;
     }
 
     TestEngine engine;
     bool underParent = GetParam();
     GameObject* parent = nullptr;
-    std::vector<GameObject*> objects;
+    // Destroyed ones read as empty.
+    std::vector<platform::Ref<GameObject>> objects;
 };
 
 struct RemovalCase {
@@ -82,12 +83,11 @@ TEST_P(SiblingOrder, DestroyingSomeKeepsTheOrderOfTheRest) {
     for (const RemovalCase& removal : cases) {
         SCOPED_TRACE(removal.what);
         for (const std::string& name : Names{"A", "B", "C", "D", "E"})
-            if (!Named(name)) objects.push_back(GameObject::Create(name, parent));
+            if (!Named(name)) objects.emplace_back(GameObject::Create(name, parent));
         for (const std::string& name : Names{"A", "B", "C", "D", "E"})
             Named(name)->SetAsLastSibling();
         for (const std::string& name : removal.destroyed) {
             Object::Destroy(Named(name));
-            std::erase(objects, Named(name));
         }
         engine.Step();
         EXPECT_EQ(Order(), removal.left);
@@ -136,7 +136,7 @@ TEST_P(SiblingOrder, DestroyCallbacksMayDestroyAndMoveSiblings) {
         engine.Step();
         objects.clear();
         for (const char* name : {"A", "B", "C", "D", "E"})
-            objects.push_back(GameObject::Create(name, parent));
+            objects.emplace_back(GameObject::Create(name, parent));
         engine.Step();
         Named("B")->AddComponent<DestroyHook>()->onDestroy = [&] { callback.action(*this); };
         Object::Destroy(Named("D"));
