@@ -57,6 +57,11 @@ private:
     // step is a good part of placing one.
     mutable float turnDegrees = 0;
     mutable Vec2 turnAxis{1, 0};
+    // Where this collider's contacts are listed in the physics' index of contacts by collider,
+    // valid while contactsListed is the index's number.
+    std::uint32_t contactsListed = 0;
+    std::uint32_t contactsFrom = 0;
+    std::uint32_t contactsCount = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/ui/DrawOrder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -36,16 +37,52 @@ void Physics2D::Remove(Collider2D& collider) {
     collider.slot = -1;
 }
 
+// The contacts stay in place, marked gone, so that the index by collider stays right until the
+// next step drops them.
 void Physics2D::EndContactsOf(Collider2D& collider) {
     Remove(collider);
+    if (contactsListing == 0) ListContactsByCollider();
+    if (collider.contactsListed != contactsListing) return;
     std::vector<Contact> gone;
-    std::erase_if(contacts, [&](Contact& contact) {
-        if (contact.first != &collider && contact.second != &collider) return false;
-        gone.push_back(std::move(contact));
-        return true;
-    });
+    for (std::uint32_t i = 0; i < collider.contactsCount; ++i) {
+        Contact& contact = contacts[contactsByCollider[collider.contactsFrom + i]];
+        if (contact.gone) continue;
+        contact.gone = true;
+        gone.push_back(contact);
+    }
     for (const Contact& contact : gone)
         Report(contact, false);
+}
+
+// Counts each collider's contacts, gives each its run of places, then fills the runs in key
+// order.
+void Physics2D::ListContactsByCollider() {
+    contactsListing = ++lastListing;
+    listedColliders.clear();
+    auto sides = [](Contact& contact) {
+        return std::array<Collider2D*, 2>{contact.first.Get(), contact.second.Get()};
+    };
+    for (Contact& contact : contacts)
+        for (Collider2D* collider : sides(contact)) {
+            if (!collider) continue;
+            if (collider->contactsListed != contactsListing) {
+                collider->contactsListed = contactsListing;
+                collider->contactsCount = 0;
+                listedColliders.push_back(collider);
+            }
+            ++collider->contactsCount;
+        }
+    std::uint32_t from = 0;
+    for (Collider2D* collider : listedColliders) {
+        collider->contactsFrom = from;
+        from += collider->contactsCount;
+        collider->contactsCount = 0;
+    }
+    contactsByCollider.resize(from);
+    for (std::uint32_t i = 0; i < contacts.size(); ++i)
+        for (Collider2D* collider : sides(contacts[i]))
+            if (collider)
+                contactsByCollider[collider->contactsFrom + collider->contactsCount++] = i;
 }
 
 // Proxies stand at their colliders' slots, those off the world included, so the sweep order
@@ -159,6 +196,7 @@ void Physics2D::FixedStep() {
     merged.clear();
     auto next = begun.begin();
     for (Contact& contact : contacts) {
+        if (contact.gone) continue;
         if (!contact.touching) {
             ended.push_back(std::move(contact));
             continue;
@@ -170,6 +208,7 @@ void Physics2D::FixedStep() {
     }
     merged.insert(merged.end(), next, begun.end());
     contacts.swap(merged);
+    contactsListing = 0;
     // The lists are final before any callback runs, so callbacks may switch colliders freely;
     // what they change is seen at the next step.
     for (const Contact& contact : ended)

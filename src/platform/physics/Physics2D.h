@@ -56,11 +56,14 @@ private:
         Ref<Collider2D> second;
         // Found again in this step.
         bool touching = false;
+        // Ended as one of its colliders was destroyed; dropped at the next step.
+        bool gone = false;
     };
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void EndContactsOf(Collider2D& collider);
+    void ListContactsByCollider();
 
     void PlaceColliders();
     void FindPairs();
@@ -90,6 +93,13 @@ private:
     // one or two probes away. An empty place holds key 0, which no pair has.
     std::vector<std::uint64_t> tableKeys;
     std::vector<std::uint32_t> tableContacts;
+    // The places in contacts of each collider's contacts, in key order, made when the first
+    // collider is destroyed after a step: destroying many then looks at each contact once.
+    std::vector<std::uint32_t> contactsByCollider;
+    std::vector<Collider2D*> listedColliders;
+    // The number of the index of contacts by collider, 0 while there is none for this step.
+    std::uint32_t contactsListing = 0;
+    std::uint32_t lastListing = 0;
 };
 
 } // namespace platform
