@@ -42,9 +42,6 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser
     : target(std::move(target)), renderer(std::move(renderer)), text(std::move(fonts)), cache(0) {
     placeholder = Upload(PictureRasteriser::Placeholder(), SDL_ScaleModeNearest);
     dot = Upload(SoftDot(), SDL_ScaleModeLinear);
-    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
-    *static_cast<Uint32*>(pixel->pixels) = 0xffffffff;
-    white = Upload(pixel, SDL_ScaleModeNearest);
     SDL_RendererInfo info;
     software = SDL_GetRendererInfo(this->renderer.get(), &info) == 0 &&
                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -111,7 +108,11 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (const DrawList::Call& call : list.calls) {
         // SDL takes an empty clip for none at all.
         if (call.clip.empty()) continue;
-        if (SDL_Texture* texture = TextureFor(call))
+        // Plain colour goes untextured: SDL's software renderer drops a stretched one-pixel
+        // texture from a rectangle it copies under a clip smaller than the rectangle.
+        auto* picture = std::get_if<const Picture*>(&call.source);
+        SDL_Texture* texture = picture && !*picture ? nullptr : TextureFor(call);
+        if (texture || (picture && !*picture))
             drawing.Add(texture, call.clip,
                         std::span(list.vertices).subspan(call.firstVertex, call.vertexCount));
     }
@@ -138,13 +139,15 @@ void SdlRenderer::Redraw(const PixelRect& area) {
     SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
     SDL_RenderFillRect(out, &rect);
+    // Untextured triangles blend by the draw mode.
+    SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_BLEND);
     for (const FrameRuns::Run& run : drawing.runs()) {
         PixelRect clip = run.clip.Intersection(area);
         if (clip.empty() || run.bounds.Intersection(area).empty()) continue;
         SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
         SDL_RenderSetClipRect(out, &sdlClip);
         std::span<const SDL_Vertex> drawn = drawing.VerticesOf(run);
-        if (software) {
+        if (software && run.texture) {
             int w = 0;
             int h = 0;
             SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
@@ -159,8 +162,7 @@ void SdlRenderer::Redraw(const PixelRect& area) {
 
 SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
     if (auto* picture = std::get_if<const Picture*>(&call.source))
-        return *picture ? PictureTexture(**picture, call.rasterWidth, call.rasterHeight)
-                        : white.get();
+        return PictureTexture(**picture, call.rasterWidth, call.rasterHeight);
     if (auto* block = std::get_if<DrawList::TextBlock>(&call.source))
         return TextTexture(*block, call.rasterWidth, call.rasterHeight);
     return dot.get();

@@ -58,7 +58,6 @@ private:
     TextureCache cache;
     TexturePtr placeholder;
     TexturePtr dot;
-    TexturePtr white;
     std::set<std::string> broken;
     // Picture sizes drawn without a raster of their own, and the frame that asked.
     std::map<std::tuple<std::string, int, int>, long long> sizesAsked;

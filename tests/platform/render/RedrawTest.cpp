@@ -118,3 +118,49 @@ TEST(Redraw, DotsInOneRunAndATitleAfterChanges) {
 }
 
 } // namespace
+
+// A picture moving on a canvas drawn above a dimmed screen, as a hint's hand over a popup.
+TEST(Redraw, MovingAboveADimmedScreen) {
+    const char* dimmed = R"(version: 1
+objects:
+  - name: Canvas
+    components: [{type: Canvas}, {type: CanvasScaler}]
+    children:
+      - name: Background
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#E8E0D0FF"}]
+      - {name: Dot0, rect: {size: [160, 160], pos: [-700, 300]}, components: [{type: Image, picture: Pictures/Dot}]}
+      - name: Dim
+        rect: {size: [3000, 1600]}
+        components: [{type: Image, color: "#160F3A8C"}]
+      - name: Panel
+        rect: {size: [500, 600], pos: [0, 0]}
+        components: [{type: Image, picture: Pictures/Plain, color: "#F0E8D0FF"}]
+      - name: Above
+        rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        components: [{type: Canvas, overrideSorting: true, sortingOrder: 10}]
+        children:
+          - {name: Hand, rect: {size: [160, 160], pos: [600, -100]}, components: [{type: Image, picture: Pictures/Dot}]}
+)";
+    auto build = [&](Offscreen& screen) {
+        screen.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+        screen.engine.WriteFile("resources/Pictures/Dot.svg", dot);
+        screen.engine.LoadScene("Dimmed", dimmed);
+    };
+    auto move = [] {
+        Redraw::Find("Canvas/Above/Hand").rect()->anchoredPosition.x -= 90;
+        Redraw::Find("Canvas/Panel").localScale = {0.9f, 0.9f, 1};
+    };
+    Offscreen partly(1920, 1080);
+    build(partly);
+    partly.Frame();
+    partly.Frame();
+    move();
+    auto redrawn = partly.Frame();
+    Offscreen whole(1920, 1080);
+    build(whole);
+    move();
+    auto drawn = whole.Frame();
+    ASSERT_TRUE(redrawn && drawn);
+    EXPECT_EQ(Differences(*redrawn, *drawn), 0);
+}
