@@ -66,6 +66,8 @@ void UnblockBoard::LoadLevel(const UnblockLevelData& level) {
         frame->localScale = {boardScale.x, boardScale.y, 0};
     }
 
+    AddWalls();
+
     // A level without a main block must not leave the last level's one in place.
     mainBlock = nullptr;
     for (const BlockOnBoard& block : level.blocksOnBoard) {
@@ -73,6 +75,21 @@ void UnblockBoard::LoadLevel(const UnblockLevelData& level) {
         if (lastTemplate) AddBlock(block, *lastTemplate);
     }
     InstantiateExitMarker(level.exitPosition);
+}
+
+void UnblockBoard::AddWalls() {
+    Template* wall = Resources::Load<Template>(wallPath);
+    if (!wall) return;
+    float u = static_cast<float>(unitSize);
+    for (int x = 0; x < static_cast<int>(takenPositions.size()); ++x)
+        for (int y = 0; y < static_cast<int>(takenPositions[x].size()); ++y) {
+            if (!takenPositions[x][y]) continue;
+            GameObject* placed = Instantiate(*wall, gameObject());
+            RectTransform& rect = placed->AddRect();
+            rect.anchoredPosition = {x * u, y * u};
+            rect.sizeDelta = {u, u};
+            placed->localScale = {1, 1, 1};
+        }
 }
 
 void UnblockBoard::AddBlock(const BlockOnBoard& block, Template& blockTemplate) {

@@ -1,5 +1,5 @@
-// The unblock board on its UI rectangle (the frame is its parent): loads a level's blocks and
-// exit marker, and keeps the grid of taken cells that the blocks slide in.
+// The unblock board on its UI rectangle (the frame is its parent): loads a level's blocks, walls
+// and exit marker, and keeps the grid of taken cells that the blocks slide in.
 #pragma once
 
 #include "minigames/unblock/CurrentExitPosition.h"
@@ -21,6 +21,7 @@ class UnblockBoard : public platform::Behaviour {
 public:
     static constexpr const char* blocksFolder = "MiniGameUnblock/UnblockBlocks/";
     static constexpr const char* exitMarkerPath = "MiniGameUnblock/ExitMarker";
+    static constexpr const char* wallPath = "MiniGameUnblock/Wall";
 
     float boardBgSizeFactor = 1;
     // Invoked when the main block comes to rest on the exit cell.
@@ -41,7 +42,7 @@ public:
     platform::Ref<platform::GameObject> clone;
     platform::Ref<platform::Template> lastTemplate;
 
-    // Replaces the board's blocks and exit marker with the level's; faults of the level are
+    // Replaces the board's blocks, walls and exit marker with the level's; faults of the level are
     // logged with its path and the rest of it is loaded.
     void LoadLevel(const UnblockLevelData& level);
     // True when the cell is taken or lies outside the board.
@@ -53,6 +54,8 @@ public:
 
 private:
     void InstantiateExitMarker(CurrentExitPosition exitEdge);
+    // One wall picture on each cell the level takes, so a child sees what stops a block.
+    void AddWalls();
     void AddBlock(const BlockOnBoard& block, platform::Template& blockTemplate);
     void PlaySound(const std::string& name) const;
 };

@@ -90,6 +90,9 @@ public:
                          "version: 1\nasset:\n  type: AnimatorController\n  states:\n"
                          "    - {name: Idle}\n    - {name: Exit_Top}\n    - {name: Exit_Bottom}\n"
                          "    - {name: Exit_Left}\n    - {name: Exit_Right}\n");
+        engine.WriteFile("resources/MiniGameUnblock/Wall.yaml",
+                         "version: 1\ntemplate:\n  name: Wall\n  rect: {anchorMin: [0, 0], "
+                         "anchorMax: [0, 0], pivot: [0, 0]}\n  components: [{type: Image}]\n");
         engine.WriteFile("resources/MiniGameUnblock/ExitMarker.yaml",
                          "version: 1\ntemplate:\n  name: ExitMarker\n  rect: {anchorMin: [0, 0], "
                          "anchorMax: [0, 0], pivot: [0, 0]}\n");
@@ -137,6 +140,13 @@ public:
 
     platform::GameObject* Find(const std::string& path) {
         return platform::GameObject::FindInScenes(path, true);
+    }
+    // The board's live children of that name, in order.
+    std::vector<platform::GameObject*> Named(const std::string& name) {
+        std::vector<platform::GameObject*> found;
+        for (auto& child : board->gameObject()->children())
+            if (!child->isDestroyPending() && child->name() == name) found.push_back(child.get());
+        return found;
     }
     // The board's blocks in level order (the exit marker is not one).
     std::vector<platform::GameObject*> Blocks() {

@@ -74,6 +74,29 @@ TEST(UnblockBoard, LoadingSizesTheBoardAndFrameAndReplacesTheLastLevel) {
     EXPECT_TRUE(scene.board->CheckTakenBoardPosition(4, 2));
 }
 
+TEST(UnblockBoard, EachTakenCellShowsAWallThatTheNextLevelReplaces) {
+    BoardScene scene;
+    // Not square, so swapped columns and rows would put a wall elsewhere or off the board.
+    scene.Load({.columns = 5, .rows = 3, .walls = {{4, 0}, {1, 2}}, .pieces = {{"S", {0, 0}}}});
+    auto cells = [&] {
+        std::vector<Vec2> at;
+        for (GameObject* wall : scene.Named("Wall")) {
+            EXPECT_EQ(wall->rect()->sizeDelta, (Vec2{100, 100}));
+            EXPECT_EQ(wall->GetComponent<MiniGameUnblock::BlockMovement>(), nullptr)
+                << "a wall never moves";
+            at.push_back(wall->rect()->anchoredPosition);
+        }
+        return at;
+    };
+    EXPECT_EQ(cells(), (std::vector<Vec2>{{100, 200}, {400, 0}}));
+    EXPECT_EQ(scene.board->gameObject()->GetChild(0)->name(), "ExitMarker");
+
+    scene.Load({.columns = 4, .rows = 4, .walls = {{2, 3}}, .pieces = {{"S", {0, 0}}}});
+    EXPECT_EQ(cells(), (std::vector<Vec2>{{200, 300}}));
+    scene.Load({.pieces = {{"S", {0, 0}}}});
+    EXPECT_TRUE(cells().empty());
+}
+
 TEST(UnblockBoard, TheExitMarkerLiesOutsideTheExitOnItsEdge) {
     struct Case {
         std::string edge;
