@@ -7,6 +7,8 @@
 #include "platform/ads/AdServices.h"
 #include "platform/render/Screenshot.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +27,10 @@ std::string DefaultContentDir(const char* program) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Pictures and frames are large buffers made and freed as screens change: a fixed threshold
+    // keeps each in its own mapping, given back when freed, instead of glibc raising it to their
+    // size and keeping the freed pages in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CommandLine options;
     if (auto error = options.Parse({argv + 1, argv + argc})) {
         std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage());

@@ -76,30 +76,35 @@ protected:
         ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
     }
 
+    // The book's first recipe chosen by a tap, then every mini-game won whole, the memory game
+    // last; back at the cauldron, which offers `offered` ingredients.
+    void WinEveryGame(int& offered) {
+        ASSERT_TRUE(engine->scenes.LoadNow("05_SpellSelection"));
+        Seconds(1.5);
+        Tap("Canvas/ButtonChoose");
+        Reach("06_PotionMaking");
+        PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+        ASSERT_NE(recipe, nullptr);
+        EXPECT_EQ(recipe->creatureName, "Moon Bunny");
+        offered = 1;
+        for (int group = 0; group < 4; ++group) {
+            for (const MiniGameTask& task : recipe->ingredients[group]->miniGameTasks) {
+                GlobalVariables::CompleteTask(group, task.taskItem.Get());
+                if (group != 1) ++offered;
+            }
+            recipe->ingredients[group]->miniGamePlayed = true;
+        }
+        GlobalVariables::lastMiniGamePlayed = 3;
+        ASSERT_TRUE(engine->scenes.LoadNow("06_PotionMaking"));
+        Seconds(2);
+    }
+
     TestEngine engine{MOONBREW_CONTENT_DIR};
 };
 
 TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
-    ASSERT_TRUE(engine->scenes.LoadNow("05_SpellSelection"));
-    Seconds(1.5);
-    Tap("Canvas/ButtonChoose");
-    Reach("06_PotionMaking");
-    PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-    ASSERT_NE(recipe, nullptr);
-    EXPECT_EQ(recipe->creatureName, "Moon Bunny");
-
-    // Every mini-game won whole, the memory game last.
-    int offered = 1;
-    for (int group = 0; group < 4; ++group) {
-        for (const MiniGameTask& task : recipe->ingredients[group]->miniGameTasks) {
-            GlobalVariables::CompleteTask(group, task.taskItem.Get());
-            if (group != 1) ++offered;
-        }
-        recipe->ingredients[group]->miniGamePlayed = true;
-    }
-    GlobalVariables::lastMiniGamePlayed = 3;
-    ASSERT_TRUE(engine->scenes.LoadNow("06_PotionMaking"));
-    Seconds(2);
+    int offered = 0;
+    ASSERT_NO_FATAL_FAILURE(WinEveryGame(offered));
     GameObject& holder = At("Canvas/Menus/CollectedItems");
     ASSERT_TRUE(holder.activeInHierarchy());
     ASSERT_EQ(holder.childCount(), offered);
@@ -123,6 +128,47 @@ TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
     Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonTryAgain");
     Reach("05_SpellSelection");
     EXPECT_EQ(GlobalVariables::selectedPotionRecipe.Get(), nullptr);
+    for (auto& line : engine.lines)
+        if (!line.starts_with("info")) ADD_FAILURE() << line;
+}
+
+TEST_F(Brew, BackFromTheCollectionTheCauldronShowsTheBrewedCreatureAgain) {
+    int offered = 0;
+    ASSERT_NO_FATAL_FAILURE(WinEveryGame(offered));
+    GameObject& holder = At("Canvas/Menus/CollectedItems");
+    ASSERT_EQ(holder.childCount(), offered);
+    while (holder.childCount() > 0) {
+        Drag(holder.GetChild(0)->path(), "Canvas/Gameplay/ItemDragTarget");
+        Seconds(4.5);
+    }
+    Seconds(7.5);
+    ASSERT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeInHierarchy());
+
+    Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonCollection");
+    Reach("11_Collection");
+    Seconds(2);
+    Tap("Canvas/UIButtonsHolder/ButtonBack");
+    Reach("06_PotionMaking");
+    Seconds(2);
+    EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
+    EXPECT_EQ(GamePrefs::Collection(), "CreatureBunny");
+    GameObject& popUp = At("Canvas/PopUps/PopUpGameFinished");
+    EXPECT_TRUE(popUp.activeInHierarchy());
+    EXPECT_EQ(
+        popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
+        "Congratulations!");
+    EXPECT_FALSE(At("Canvas/Menus/CollectedItems").activeInHierarchy());
+
+    // Trying again from there brews afresh: the book's recipe, the game buttons, no result.
+    Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonTryAgain");
+    Reach("05_SpellSelection");
+    Seconds(1.5);
+    Tap("Canvas/ButtonChoose");
+    Reach("06_PotionMaking");
+    Seconds(2);
+    EXPECT_TRUE(At("Canvas/Menus/MiniGamesButtons").activeInHierarchy());
+    EXPECT_FALSE(At("Canvas/PopUps/PopUpGameFinished").activeInHierarchy());
+    EXPECT_EQ(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
     for (auto& line : engine.lines)
         if (!line.starts_with("info")) ADD_FAILURE() << line;
 }
