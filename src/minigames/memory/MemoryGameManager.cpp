@@ -1,6 +1,7 @@
 #include "minigames/memory/MemoryGameManager.h"
 
 #include "brewing/MiniGameTasks.h"
+#include "core/Countdown.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -53,14 +54,7 @@ Routine MemoryGameManager::Start() {
 }
 
 Routine MemoryGameManager::Countdown() {
-    co_await Seconds(0.5);
-    while (timeLeft > 0) {
-        co_await Seconds(1);
-        while (GlobalVariables::paused)
-            co_await NextFrame();
-        timeLeft -= 1;
-        ShowTimeLeft();
-    }
+    co_await ::Countdown::Run(timeLeft, timerText);
     Log::Info("Time up!");
     EndGame();
 }

@@ -1,6 +1,7 @@
 #include "minigames/unblock/UnblockLevelManager.h"
 
 #include "brewing/MiniGameTasks.h"
+#include "core/Countdown.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -135,14 +136,7 @@ void UnblockLevelManager::ShowTimeLeft() {
 }
 
 Routine UnblockLevelManager::Countdown() {
-    co_await Seconds(0.5);
-    while (timeLeft > 0) {
-        co_await Seconds(1);
-        while (GlobalVariables::paused)
-            co_await NextFrame();
-        timeLeft -= 1;
-        ShowTimeLeft();
-    }
+    co_await ::Countdown::Run(timeLeft, timerText);
     // The board's task stays open.
     Log::Info("Time up!");
     PlayParticles();
