@@ -1,6 +1,7 @@
 // Process start to the first frame of the game, headless and in a window, and the peak memory
 // of that run; and the peak memory of ten seconds of play drawn offscreen (600 frames through
-// the splash to the home screen) with a screenshot at the end.
+// the splash to the home screen) with a screenshot at the end, with a scene cache on disk and
+// without.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -9,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,24 +19,42 @@ extern char** environ;
 
 namespace {
 
-// Runs the game with those arguments once per iteration; its peak memory goes in a counter.
-void RunGame(benchmark::State& state, std::vector<const char*> argv) {
-    std::string program = MOONBREW_BINARY;
-    argv.insert(argv.begin(), program.c_str());
-    argv.push_back(nullptr);
+// The game's command line: the program, those arguments, the end mark.
+std::vector<const char*> GameCommand(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), MOONBREW_BINARY);
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
+// Runs the game to its end: true when it ended well; its peak memory raises the one given.
+bool Spawn(const std::vector<const char*>& command, long& peakKb) {
+    pid_t child;
+    if (posix_spawn(&child, command[0], nullptr, nullptr, const_cast<char**>(command.data()),
+                    environ) != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the game with those arguments once per iteration, each after `before`, untimed; its peak
+// memory goes in a counter.
+void RunGame(benchmark::State& state, const std::vector<const char*>& arguments,
+             const std::function<void()>& before = {}) {
+    std::vector<const char*> command = GameCommand(arguments);
     long peakKb = 0;
     for (auto _ : state) {
-        pid_t child;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(argv.data()),
-                        environ) != 0) {
-            state.SkipWithError("cannot start the game");
+        if (before) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
+        if (!Spawn(command, peakKb)) {
+            state.SkipWithError("the game failed");
             break;
         }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the game failed");
-        peakKb = std::max(peakKb, usage.ru_maxrss);
     }
     state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
@@ -62,15 +83,42 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, window_2340x1080, false, "2340x1080")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// With the scene cache a run before filled (warm) or none at all (fresh: the first start after
+// an install or a change of the game), in a cache folder of the benchmark's own.
 void BM_TenSecondsOffscreen(benchmark::State& state) {
+    const bool fresh = state.range(0) == 1;
     auto folder = std::filesystem::temp_directory_path();
     std::string prefs = (folder / "moonbrew-bench-offscreen.sqlite3").string();
     std::string shot = (folder / "moonbrew-bench-offscreen.png").string();
-    RunGame(state, {"--headless", "--seconds", "10", "--screenshot", shot.c_str(), "--log-level",
-                    "off", "--prefs", prefs.c_str()});
+    auto cache = folder / "moonbrew-bench-offscreen-cache";
+    std::filesystem::remove_all(cache);
+    const char* userCache = std::getenv("XDG_CACHE_HOME");
+    std::optional<std::string> kept;
+    if (userCache) kept = userCache;
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    std::vector<const char*> arguments = {"--headless",   "--seconds",  "10",
+                                          "--screenshot", shot.c_str(), "--log-level",
+                                          "off",          "--prefs",    prefs.c_str()};
+    long unused = 0;
+    if (!fresh && !Spawn(GameCommand(arguments), unused)) state.SkipWithError("the game failed");
+    RunGame(state, arguments, [&] {
+        if (fresh) std::filesystem::remove_all(cache);
+    });
+    if (kept)
+        setenv("XDG_CACHE_HOME", kept->c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    std::filesystem::remove_all(cache);
     std::filesystem::remove(prefs);
     std::filesystem::remove(shot);
 }
-BENCHMARK(BM_TenSecondsOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// 0: warm; 1: fresh.
+BENCHMARK(BM_TenSecondsOffscreen)
+    ->ArgName("fresh")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
