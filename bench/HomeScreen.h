@@ -9,13 +9,15 @@
 
 #include "platform/Engine.h"
 
+#include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 struct HomeScreen {
     static constexpr double frame = 1.0 / 60.0;
 
-    HomeScreen() : engine(Options()) {
+    HomeScreen() : engine(Options(cache)) {
         engine.log.SetEnabled(false);
         RegisterGameTypes(engine.types);
         Change("00_Startup");
@@ -25,10 +27,13 @@ struct HomeScreen {
         GlobalVariables::Reset();
         SoundManager::Reset();
         MenuManager::mainSceneLoadCount = 0;
+        std::filesystem::remove_all(cache);
     }
-    static platform::EngineOptions Options() {
+    // Built scenes kept on disk as the game keeps them, in a folder of the fixture's own.
+    static platform::EngineOptions Options(const std::filesystem::path& cache) {
         platform::EngineOptions options;
         options.contentDir = MOONBREW_CONTENT_DIR;
+        options.cacheDir = cache.string();
         return options;
     }
     void Change(const std::string& scene) {
@@ -36,5 +41,7 @@ struct HomeScreen {
         engine.Frame(frame);
     }
 
+    std::filesystem::path cache = std::filesystem::temp_directory_path() /
+                                  ("moonbrew-bench-home-" + std::to_string(std::random_device{}()));
     platform::Engine engine;
 };
