@@ -7,6 +7,8 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +60,13 @@ SdlRenderer::SdlRenderer(SurfacePtr target, SDL_Window* window, TextRasteriser::
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
     RendererPtr renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (renderer) return std::make_unique<SdlRenderer>(std::move(renderer));
+    if (renderer) {
+        // GL drivers drawing in software allocate and free megabytes of scene data each frame:
+        // kept in the heap they are not mapped and faulted in again frame after frame.
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+        return std::make_unique<SdlRenderer>(std::move(renderer));
+    }
     int w = 0;
     int h = 0;
     SDL_GetWindowSizeInPixels(window, &w, &h);
@@ -127,7 +135,6 @@ void SdlRenderer::PrepareOutput() {
 
 void SdlRenderer::Draw(const DrawList& list) {
     cache.SetBudget(framesKept * list.width * list.height);
-    PrepareOutput();
     std::swap(shown, drawing);
     drawing.Clear();
     for (const DrawList::Call& call : list.calls) {
@@ -139,10 +146,26 @@ void SdlRenderer::Draw(const DrawList& list) {
                         std::span(list.vertices).subspan(call.firstVertex, call.vertexCount));
     }
     PixelRect whole{0, 0, width(), height()};
-    if (!renderer && !target) whole = {};
-    Redraw(kept ? FrameRuns::Damage(shown, drawing).Intersection(whole) : whole);
-    // A surface or a target texture holds its pixels until they are drawn over.
-    kept = target || frame;
+    PixelRect damage = FrameRuns::Damage(shown, drawing).Intersection(whole);
+    // When most of an accelerated window's frame changes, drawing it straight into the window
+    // costs less than drawing into the kept frame and copying that over. The kept frame is
+    // drawn again once changes get small, or when the pixels are read.
+    if (renderer && SDL_RenderGetWindow(renderer.get()) &&
+        2LL * damage.width * damage.height > 1LL * whole.width * whole.height) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        Redraw(whole);
+        kept = false;
+    } else {
+        PrepareOutput();
+        Redraw(kept ? damage : whole);
+        // A surface or a target texture holds its pixels until they are drawn over.
+        kept = target || frame;
+        if (frame) {
+            SDL_SetRenderTarget(renderer.get(), nullptr);
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+        }
+    }
     cache.EndFrame();
     std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
     ++frames;
@@ -157,11 +180,6 @@ void SdlRenderer::Show() {
         SDL_BlitSurface(target.get(), nullptr, screen, nullptr);
         SDL_UpdateWindowSurface(window);
         return;
-    }
-    if (frame) {
-        SDL_SetRenderTarget(renderer.get(), nullptr);
-        SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
 }
@@ -195,8 +213,14 @@ void SdlRenderer::Redraw(const PixelRect& area) {
                                 {Channel(vertex.color.r), Channel(vertex.color.g),
                                  Channel(vertex.color.b), Channel(vertex.color.a)},
                                 {vertex.uv.x, vertex.uv.y}});
-        SDL_RenderGeometry(out, run.texture ? run.texture->gpu.get() : nullptr, geometry.data(),
-                           static_cast<int>(geometry.size()), nullptr, 0);
+        SDL_Texture* texture = run.texture ? run.texture->gpu.get() : nullptr;
+        // Filtering a texture laid on the output texel for pixel only costs time.
+        bool nearest = texture && run.texture->smooth &&
+                       FrameRuns::PixelForPixel(geometry, run.texture->width, run.texture->height);
+        if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_RenderGeometry(out, texture, geometry.data(), static_cast<int>(geometry.size()),
+                           nullptr, 0);
+        if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
 }
 
@@ -251,6 +275,13 @@ SurfacePtr SdlRenderer::ReadPixels(Uint32 format, std::string& error) {
         SurfacePtr shot(target ? SDL_ConvertSurfaceFormat(target.get(), format, 0) : nullptr);
         if (!shot) error = SDL_GetError();
         return shot;
+    }
+    // A window's shown frame is gone once presented: a frame drawn straight into it is drawn
+    // again into the kept frame to be read.
+    if (!kept && SDL_RenderGetWindow(renderer.get())) {
+        PrepareOutput();
+        Redraw({0, 0, width(), height()});
+        kept = frame != nullptr;
     }
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, format));
     if (frame) SDL_SetRenderTarget(renderer.get(), frame.get());
