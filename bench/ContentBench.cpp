@@ -83,7 +83,7 @@ void BM_LoadSceneOf500(benchmark::State& state) {
     engine.types.Register<Tile>("Tile");
     bool cold = state.range(0) == 1;
     for (auto _ : state) {
-        if (cold) engine.content.ForgetParsed();
+        if (cold) engine.content.ForgetBuiltScenes();
         if (!engine.scenes.LoadNow("Big")) state.SkipWithError("the scene did not load");
     }
 }

@@ -110,7 +110,7 @@ struct BigScene {
         Change("Empty");
         platform::Resources::UnloadUnusedAssets();
         engine.Frame(frame);
-        engine.content.ForgetParsed();
+        engine.content.ForgetBuiltScenes();
     }
 
     GeneratedContent content;

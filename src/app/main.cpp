@@ -65,7 +65,6 @@ int main(int argc, char** argv) {
     GameLoop loop(engine, options);
     if (std::optional<int> status = loop.Prepare()) return *status;
     if (!engine.scenes.LoadNow(options.firstScene())) return 1;
-    engine.content.PreparseScenes();
     int status = loop.Run();
     engine.prefs.Save();
     if (options.screenshot && !platform::SaveScreenshot(*options.screenshot)) return 1;

@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::Engine& engine = FuzzEngine();
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    // The parsed-file cache would answer a rewritten file of the same size and time.
-    engine.content.ForgetParsed();
+    // The built scene would answer a rewritten file of the same size and time.
+    engine.content.ForgetBuiltScenes();
     WriteFuzzFile("scenes/Fuzz.yaml", bytes);
     engine.scenes.LoadNow("Fuzz");
     WriteFuzzFile("resources/Fuzz.yaml", bytes);

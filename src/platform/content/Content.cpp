@@ -66,28 +66,8 @@ bool Content::NoteResource(std::string_view path) const {
     return reading && notedResources.emplace(path).second;
 }
 
-void Content::PreparseScenes() {
-    preparser = std::jthread([this](std::stop_token stop) {
-        std::error_code failure;
-        for (auto& entry : fs::directory_iterator(fs::path(directory) / "scenes", failure)) {
-            if (stop.stop_requested()) return;
-            if (entry.path().extension() != ".yaml") continue;
-            std::string file = SceneFile(entry.path().stem().string());
-            std::string error;
-            // Faults are reported when the scene is really loaded.
-            if (!file.empty()) Parse(file, error);
-        }
-    });
-}
-
-void Content::ForgetParsed() const {
-    std::lock_guard lock(parsedLock);
-    parsed.clear();
-    built.clear();
-}
-
 void Content::ForgetBuiltScenes() const {
-    std::lock_guard lock(parsedLock);
+    std::lock_guard lock(builtLock);
     built.clear();
 }
 
@@ -156,20 +136,12 @@ YAML::Node Content::Parse(const std::string& file, std::string& error) const {
         error = shown + ": no such file";
         return {};
     }
-    Stamp stamp = StampOf(file);
-    {
-        std::lock_guard lock(parsedLock);
-        auto found = parsed.find(file);
-        if (found != parsed.end() && found->second.stamp == stamp) return found->second.document;
-    }
     try {
         YAML::Node document = YAML::LoadFile(file);
         if (!document.IsMap()) {
             error = Located(shown, 1, "expected a map with a version");
             return {};
         }
-        std::lock_guard lock(parsedLock);
-        parsed[file] = {stamp, document};
         return document;
     } catch (const YAML::DeepRecursion& failure) {
         // The parser's own message for this is only "bad file".
@@ -189,10 +161,11 @@ std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string&
         prepared.error = "bad scene name '" + name + "'";
     else if (!IsBuilt(file))
         prepared = Prepare(file);
-    return [this, name, file, prepared]() -> std::unique_ptr<Scene> {
+    // The parsed document goes with the building: the built scene covers every later load.
+    return [this, name, file, prepared = std::move(prepared)]() mutable -> std::unique_ptr<Scene> {
         std::string fault = prepared.error;
         std::unique_ptr<Scene> scene;
-        if (fault.empty()) scene = MakeScene(name, file, prepared, fault);
+        if (fault.empty()) scene = MakeScene(name, file, std::move(prepared), fault);
         if (!scene) Log::Error("Scene '" + name + "' could not be loaded: " + fault);
         return scene;
     };
@@ -216,7 +189,7 @@ Content::Prepared Content::Prepare(const std::string& file) const {
 
 bool Content::IsBuilt(const std::string& file) const {
     Stamp stamp = StampOf(file);
-    std::lock_guard lock(parsedLock);
+    std::lock_guard lock(builtLock);
     auto found = built.find(file);
     return found != built.end() && found->second.stamp == stamp;
 }
@@ -226,14 +199,14 @@ std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::st
     Stamp stamp = StampOf(file);
     const BuiltScene* source = nullptr;
     {
-        std::lock_guard lock(parsedLock);
+        std::lock_guard lock(builtLock);
         auto found = built.find(file);
         if (found != built.end() && found->second.stamp == stamp) source = &found->second.scene;
     }
     if (!source) {
         BuiltScene made;
         if (!Build(file, prepared, made, error)) return nullptr;
-        std::lock_guard lock(parsedLock);
+        std::lock_guard lock(builtLock);
         source = &(built[file] = {stamp, std::move(made)}).scene;
     } else {
         for (const Log::Line& line : source->logged)

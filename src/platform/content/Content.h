@@ -18,7 +18,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace platform {
 
@@ -28,12 +27,9 @@ public:
 
     // With a cache folder, built scenes are kept on disk too, for the next start.
     explicit Content(std::string directory, std::string cacheDirectory = {});
-    // Forgets parsed files and built scenes, so the next loads read them again.
-    void ForgetParsed() const;
-    // Forgets built scenes only, and with them the assets they hold.
+    // Forgets built scenes, and with them the assets they hold, so the next loads read them
+    // again.
     void ForgetBuiltScenes() const;
-    // Parses every scene file on a worker thread, so later scene changes only build.
-    void PreparseScenes();
     const std::string& Directory() const { return directory; }
 
     // Parses the scene file (safe on a worker thread); the builder makes the scene on the
@@ -59,7 +55,8 @@ public:
     const SceneCache& cache() const { return sceneCache; }
 
 private:
-    // Parses a file; on failure returns a null node and sets the error.
+    // Parses a file; on failure returns a null node and sets the error. Nothing parsed is kept:
+    // a built scene, its file on disk and the loaded resources cover every later use.
     YAML::Node Parse(const std::string& file, std::string& error) const;
     // What a scene's building starts from: its bytes on disk, or else its parsed document.
     struct Prepared {
@@ -91,22 +88,13 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     static Stamp StampOf(const std::string& file);
-    // Parsed files, so a scene visited again skips the parser. Scenes are parsed on a worker
-    // thread too, hence the lock.
-    struct Parsed {
-        Stamp stamp;
-        YAML::Node document;
-    };
     struct Built {
         Stamp stamp;
         BuiltScene scene;
     };
-    mutable std::mutex parsedLock;
-    mutable std::map<std::string, Parsed> parsed;
-    // Used on the main thread only; the lock guards the check from a worker.
+    // Used on the main thread only; the lock guards the check from a background load.
+    mutable std::mutex builtLock;
     mutable std::map<std::string, Built> built;
-    // Declared last: it is stopped and joined before the rest goes away.
-    std::jthread preparser;
 };
 
 } // namespace platform

@@ -85,4 +85,32 @@ PixelRect FrameRuns::Damage(const FrameRuns& before, const FrameRuns& now) {
     return damage;
 }
 
+bool FrameRuns::PixelForPixel(std::span<const SDL_Vertex> triangles, int textureWidth,
+                              int textureHeight) {
+    auto one = [](float value) { return std::abs(std::abs(value) - 1) < 1e-3f; };
+    auto none = [](float value) { return std::abs(value) < 1e-3f; };
+    for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        const SDL_Vertex* corner = &triangles[i];
+        float x1 = corner[1].position.x - corner[0].position.x;
+        float y1 = corner[1].position.y - corner[0].position.y;
+        float x2 = corner[2].position.x - corner[0].position.x;
+        float y2 = corner[2].position.y - corner[0].position.y;
+        float area = x1 * y2 - x2 * y1;
+        if (area == 0) return false;
+        // Texels along x and along y of the output.
+        float u1 = (corner[1].tex_coord.x - corner[0].tex_coord.x) * textureWidth;
+        float v1 = (corner[1].tex_coord.y - corner[0].tex_coord.y) * textureHeight;
+        float u2 = (corner[2].tex_coord.x - corner[0].tex_coord.x) * textureWidth;
+        float v2 = (corner[2].tex_coord.y - corner[0].tex_coord.y) * textureHeight;
+        float ux = (u1 * y2 - u2 * y1) / area;
+        float uy = (u2 * x1 - u1 * x2) / area;
+        float vx = (v1 * y2 - v2 * y1) / area;
+        float vy = (v2 * x1 - v1 * x2) / area;
+        bool upright = one(ux) && none(uy) && none(vx) && one(vy);
+        bool turned = none(ux) && one(uy) && one(vx) && none(vy);
+        if (!upright && !turned) return false;
+    }
+    return !triangles.empty();
+}
+
 } // namespace platform

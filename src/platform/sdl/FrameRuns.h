@@ -34,6 +34,10 @@ public:
     // The smallest rectangle around every pixel the two frames may draw differently; empty when
     // they draw the same.
     static PixelRect Damage(const FrameRuns& before, const FrameRuns& now);
+    // Every triangle lays a texture of that size on the output one texel to a pixel, upright,
+    // mirrored or turned by quarters: sampling the nearest texel draws it as filtering would.
+    static bool PixelForPixel(std::span<const SDL_Vertex> triangles, int textureWidth,
+                              int textureHeight);
 
 private:
     static bool Same(const FrameRuns& a, const Run& ra, const FrameRuns& b, const Run& rb);

@@ -26,48 +26,50 @@ int MixerVolume(float volume) {
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
     snd_lib_error_set_handler(QuietAlsa);
+    const MixerLibrary* mix = MixerLibrary::Load(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
-    backend->channelVoice.assign(Mix_AllocateChannels(startChannels), 0);
+    std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend(*mix));
+    backend->channelVoice.assign(mix->AllocateChannels(startChannels), 0);
     return backend;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
+    mix.HaltChannel(-1);
     chunks.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix.CloseAudio();
+    mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     auto found = chunks.find(clip.file);
     if (found != chunks.end()) return found->second.get();
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str());
+    Mix_Chunk* chunk = mix.LoadWAV(clip.file.c_str());
     if (!chunk)
         Log::Error(Engine::Current().content.DisplayName(clip.file) +
                    ": cannot be played: " + Mix_GetError());
-    chunks[clip.file].reset(chunk);
+    chunks.emplace(clip.file, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, {mix.FreeChunk}));
     return chunk;
 }
 
 int SdlAudioBackend::FreeChannel() {
-    int channel = Mix_GroupAvailable(-1);
+    int channel = mix.GroupAvailable(-1);
     if (channel >= 0) return channel;
     // Every channel is busy: twice as many, the new ones free.
     int count = static_cast<int>(channelVoice.size());
-    channelVoice.resize(Mix_AllocateChannels(count * 2), 0);
-    return Mix_GroupAvailable(-1);
+    channelVoice.resize(mix.AllocateChannels(count * 2), 0);
+    return mix.GroupAvailable(-1);
 }
 
 AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
@@ -78,8 +80,8 @@ AudioBackend::Voice SdlAudioBackend::Play(const AudioClip& clip, bool loop, floa
     // The mixer has finished with the channel's last voice, whose time may not be up yet.
     if (Voice previous = channelVoice[channel]) sounding.erase(previous);
     channelVoice[channel] = voice;
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    mix.Volume(channel, MixerVolume(volume));
+    if (mix.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
         Log::Warning(Engine::Current().content.DisplayName(clip.file) +
                      ": cannot be played: " + Mix_GetError());
         channelVoice[channel] = 0;
@@ -97,7 +99,7 @@ int SdlAudioBackend::ChannelOf(Voice voice) const {
 void SdlAudioBackend::Silence(Voice voice) {
     auto found = sounding.find(voice);
     if (found == sounding.end()) return;
-    Mix_HaltChannel(found->second.channel);
+    mix.HaltChannel(found->second.channel);
     channelVoice[found->second.channel] = 0;
     sounding.erase(found);
 }
@@ -111,14 +113,14 @@ void SdlAudioBackend::SetPaused(Voice voice, bool paused) {
     SilentAudioBackend::SetPaused(voice, paused);
     if (int channel = ChannelOf(voice); channel >= 0) {
         if (paused)
-            Mix_Pause(channel);
+            mix.Pause(channel);
         else
-            Mix_Resume(channel);
+            mix.Resume(channel);
     }
 }
 
 void SdlAudioBackend::SetVolume(Voice voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) mix.Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::SetLoop(Voice voice, bool loop) {
@@ -130,7 +132,7 @@ void SdlAudioBackend::SetLoop(Voice voice, bool loop) {
     if (!sound.mixerLoops) return;
     // The mixer repeats the chunk until told otherwise: it ends with this time round.
     double left = sound.length - Time(voice);
-    Mix_ExpireChannel(sound.channel, loop ? -1 : std::max(1, static_cast<int>(left * 1000)));
+    mix.ExpireChannel(sound.channel, loop ? -1 : std::max(1, static_cast<int>(left * 1000)));
 }
 
 void SdlAudioBackend::Advance(double seconds) {
@@ -141,8 +143,8 @@ void SdlAudioBackend::Advance(double seconds) {
         ++it;
         if (!IsPlaying(voice)) {
             Silence(voice);
-        } else if (sound.loop && !Mix_Playing(sound.channel)) {
-            sound.mixerLoops = Mix_PlayChannel(sound.channel, sound.chunk, -1) >= 0;
+        } else if (sound.loop && !mix.Playing(sound.channel)) {
+            sound.mixerLoops = mix.PlayChannel(sound.channel, sound.chunk, -1) >= 0;
         }
     }
 }

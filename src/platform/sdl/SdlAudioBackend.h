@@ -1,11 +1,11 @@
 // Plays the engine's voices through SDL_mixer, each a decoded clip on a mixer channel. Times and
 // endings are kept as the silent backend keeps them, since the mixer cannot tell how far a
-// chunk has played; a clip the mixer cannot decode plays silently.
+// chunk has played; a clip the mixer cannot decode plays silently. The mixer library is loaded
+// only here, when a device opens.
 #pragma once
 
 #include "platform/audio/SilentAudioBackend.h"
-
-#include <SDL_mixer.h>
+#include "platform/sdl/MixerLibrary.h"
 
 #include <map>
 #include <memory>
@@ -16,7 +16,7 @@ namespace platform {
 
 class SdlAudioBackend : public SilentAudioBackend {
 public:
-    // Null, and SDL's reason in error, when there is no sound device.
+    // Null, and the reason in error, when there is no sound device or no mixer library.
     static std::unique_ptr<SdlAudioBackend> Open(std::string& error);
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
@@ -34,7 +34,8 @@ public:
 
 private:
     struct ChunkFree {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+        decltype(&Mix_FreeChunk) free;
+        void operator()(Mix_Chunk* chunk) const { free(chunk); }
     };
     struct Sounding {
         int channel;
@@ -45,12 +46,13 @@ private:
         bool mixerLoops;
     };
 
-    SdlAudioBackend() = default;
+    explicit SdlAudioBackend(const MixerLibrary& mix) : mix(mix) {}
     // Decoded once per file; null, logged once, when the mixer cannot read it.
     Mix_Chunk* Chunk(const AudioClip& clip);
     int FreeChannel();
     void Silence(Voice voice);
 
+    const MixerLibrary& mix;
     std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks;
     std::map<Voice, Sounding> sounding;
     // The voice each channel was last given to; a channel the mixer has finished with may be

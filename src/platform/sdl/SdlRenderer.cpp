@@ -7,6 +7,8 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,7 +52,14 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
     RendererPtr renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (renderer) {
+        // GL drivers drawing in software allocate and free megabytes of scene data each frame:
+        // kept in the heap they are not mapped and faulted in again frame after frame.
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+    } else {
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
     if (!renderer) {
         error = SDL_GetError();
         return nullptr;
@@ -102,7 +111,6 @@ void SdlRenderer::PrepareFrameTexture() {
 void SdlRenderer::Draw(const DrawList& list) {
     SDL_Renderer* out = renderer.get();
     cache.SetBudget(framesKept * list.width * list.height);
-    PrepareFrameTexture();
     std::swap(shown, drawing);
     drawing.Clear();
     for (const DrawList::Call& call : list.calls) {
@@ -117,17 +125,29 @@ void SdlRenderer::Draw(const DrawList& list) {
                         std::span(list.vertices).subspan(call.firstVertex, call.vertexCount));
     }
     PixelRect whole{0, 0, width(), height()};
-    Redraw(kept ? FrameRuns::Damage(shown, drawing).Intersection(whole) : whole);
-    // A surface or a target texture holds its pixels until they are drawn over.
-    kept = target || frame;
+    PixelRect damage = FrameRuns::Damage(shown, drawing).Intersection(whole);
+    // When most of a window's frame changes, drawing it straight into the window costs less
+    // than drawing into the kept frame and copying that over. The kept frame is drawn again
+    // once changes get small, or when the pixels are read.
+    if (SDL_RenderGetWindow(out) &&
+        2LL * damage.width * damage.height > 1LL * whole.width * whole.height) {
+        SDL_SetRenderTarget(out, nullptr);
+        Redraw(whole);
+        kept = false;
+    } else {
+        PrepareFrameTexture();
+        Redraw(kept ? damage : whole);
+        // A surface or a target texture holds its pixels until they are drawn over.
+        kept = target || frame;
+        if (frame) {
+            SDL_SetRenderTarget(out, nullptr);
+            SDL_RenderSetClipRect(out, nullptr);
+            SDL_RenderCopy(out, frame.get(), nullptr, nullptr);
+        }
+    }
     cache.EndFrame();
     std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
     ++frames;
-    if (frame) {
-        SDL_SetRenderTarget(out, nullptr);
-        SDL_RenderSetClipRect(out, nullptr);
-        SDL_RenderCopy(out, frame.get(), nullptr, nullptr);
-    }
     SDL_RenderPresent(out);
 }
 
@@ -147,16 +167,22 @@ void SdlRenderer::Redraw(const PixelRect& area) {
         SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
         SDL_RenderSetClipRect(out, &sdlClip);
         std::span<const SDL_Vertex> drawn = drawing.VerticesOf(run);
+        int w = 0;
+        int h = 0;
+        if (run.texture) SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
         if (software && run.texture) {
-            int w = 0;
-            int h = 0;
-            SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
             pieces.clear();
             TriangleSplitter::Split(drawn, w, h, pieces);
             drawn = pieces;
         }
+        // Filtering a texture laid on the output texel for pixel only costs time.
+        SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+        bool nearest = run.texture && SDL_GetTextureScaleMode(run.texture, &scaling) == 0 &&
+                       scaling == SDL_ScaleModeLinear && FrameRuns::PixelForPixel(drawn, w, h);
+        if (nearest) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
         SDL_RenderGeometry(out, run.texture, drawn.data(), static_cast<int>(drawn.size()), nullptr,
                            0);
+        if (nearest) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
     }
 }
 
@@ -207,6 +233,13 @@ SurfacePtr SdlRenderer::ReadFrame(std::string& error) {
 }
 
 SurfacePtr SdlRenderer::ReadPixels(Uint32 format, std::string& error) {
+    // A window's shown frame is gone once presented: a frame drawn straight into it is drawn
+    // again into the kept frame to be read.
+    if (!kept && SDL_RenderGetWindow(renderer.get())) {
+        PrepareFrameTexture();
+        Redraw({0, 0, width(), height()});
+        kept = frame != nullptr;
+    }
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, format));
     if (frame) SDL_SetRenderTarget(renderer.get(), frame.get());
     SDL_RenderSetClipRect(renderer.get(), nullptr);

@@ -87,28 +87,24 @@ TEST_F(Scenes, BackgroundLoadEndsAFrameLaterAndRoutinesCanWaitForIt) {
     EXPECT_TRUE(resumed);
 }
 
-TEST_F(Scenes, PreparsedScenesStillLoadTheirLatestText) {
-    engine->content.PreparseScenes();
+TEST_F(Scenes, AVisitedSceneStillLoadsItsLatestText) {
     ASSERT_TRUE(engine->scenes.LoadNow("Second"));
     engine.WriteFile("scenes/Second.yaml", "version: 1\nobjects:\n  - name: Changed\n");
     ASSERT_TRUE(engine->scenes.LoadNow("Second"));
     EXPECT_NE(GameObject::FindInScenes("Changed"), nullptr) << "a changed file is parsed again";
 }
 
-TEST(ScenePreparse, AnEngineGoingAwayWhileParsingWaitsForIt) {
-    // Quitting at once after start must not pull the parsed files from under the worker: the
-    // engine goes away while the worker is inside a scene file, and must let it finish. Run under
-    // a memory checker, this also sees the worker add to parsed files that are already gone.
+TEST(SceneBackgroundLoad, AnEngineGoingAwayWhileParsingWaitsForIt) {
+    // Quitting at once after a background load began must not pull the content from under its
+    // worker: the engine goes away while the worker is inside a scene file, and must let it
+    // finish.
     std::optional<TestEngine> engine(std::in_place);
     std::string big = "version: 1\nobjects:\n";
     for (int i = 0; i < 20000; ++i)
         big += "  - {name: Object" + std::to_string(i) + ", active: false}\n";
     engine->WriteFile("scenes/Big.yaml", big);
-    // A scene loaded before leaves a parsed file in the engine for the worker to add to.
-    engine->WriteFile("scenes/Small.yaml", "version: 1\nobjects:\n  - name: A\n");
-    ASSERT_TRUE((*engine)->scenes.LoadNow("Small"));
     FileWatch watch((*engine)->content.Directory() + "/scenes");
-    (*engine)->content.PreparseScenes();
+    SceneManager::LoadSceneAsync("Big");
     ASSERT_TRUE(watch.WaitFor("open Big.yaml"));
     ASSERT_EQ(watch.Seen("close Big.yaml"), 0)
         << "the worker was done before the engine went away; the file is too small to test it";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 using namespace platform;
@@ -95,6 +96,55 @@ TEST(FrameRuns, DamageSpansWhatChangedBeforeAndAfter) {
             after.Add(Texture(texture), whole, square);
         EXPECT_EQ(FrameRuns::Damage(before, after), c.damage) << c.name;
     }
+}
+
+// The square's corners with texture coordinates moved to other corners, as a turn or a mirror
+// lays them: `corner[i]` is the texture corner at output corner i (0 top-left, then clockwise).
+std::vector<SDL_Vertex> Laid(float x, float y, float size, std::array<int, 4> corner) {
+    const SDL_FPoint texture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_FPoint at[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    auto vertex = [&](int i) {
+        return SDL_Vertex{at[i], {255, 255, 255, 255}, texture[corner[i]]};
+    };
+    return {vertex(0), vertex(1), vertex(2), vertex(0), vertex(2), vertex(3)};
+}
+
+TEST(FrameRuns, PixelForPixelWhenEachTexelLandsOnOnePixel) {
+    struct Case {
+        const char* name;
+        std::vector<SDL_Vertex> triangles;
+        int textureSize;
+        bool pixelForPixel;
+    };
+    std::vector<SDL_Vertex> turned = Laid(0, 0, 40, {0, 1, 2, 3});
+    for (SDL_Vertex& vertex : turned) {
+        float x = vertex.position.x - 20;
+        float y = vertex.position.y - 20;
+        vertex.position = {20 + x * 0.866f - y * 0.5f, 20 + x * 0.5f + y * 0.866f};
+    }
+    const Case cases[] = {
+        {"upright", Laid(10, 20, 40, {0, 1, 2, 3}), 40, true},
+        {"between pixels", Laid(10.4f, 20.6f, 40, {0, 1, 2, 3}), 40, true},
+        {"mirrored", Laid(10, 20, 40, {1, 0, 3, 2}), 40, true},
+        {"a quarter turn", Laid(10, 20, 40, {3, 0, 1, 2}), 40, true},
+        {"a quarter turn, mirrored", Laid(10, 20, 40, {0, 3, 2, 1}), 40, true},
+        {"upside down", Laid(10, 20, 40, {2, 3, 0, 1}), 40, true},
+        {"scaled up", Laid(10, 20, 40, {0, 1, 2, 3}), 20, false},
+        {"scaled down a little", Laid(10, 20, 40, {0, 1, 2, 3}), 41, false},
+        {"turned by 30 degrees", turned, 40, false},
+        {"nothing", {}, 40, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameRuns::PixelForPixel(c.triangles, c.textureSize, c.textureSize),
+                  c.pixelForPixel)
+            << c.name;
+    std::vector<SDL_Vertex> mixed = Laid(0, 0, 40, {0, 1, 2, 3});
+    std::vector<SDL_Vertex> larger = Laid(100, 0, 80, {0, 1, 2, 3});
+    mixed.insert(mixed.end(), larger.begin(), larger.end());
+    EXPECT_FALSE(FrameRuns::PixelForPixel(mixed, 40, 40)) << "one of two scaled";
+    std::vector<SDL_Vertex> flat = Laid(0, 0, 40, {0, 1, 2, 3});
+    flat[1].position = flat[0].position;
+    EXPECT_FALSE(FrameRuns::PixelForPixel(flat, 40, 40)) << "a triangle without area";
 }
 
 } // namespace

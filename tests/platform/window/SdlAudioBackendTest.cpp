@@ -160,6 +160,34 @@ TEST(SdlAudioOpen, TheGameRunsWithoutASoundDevice) {
     EXPECT_NE(run.output.find("[warning] No sound device"), std::string::npos) << run.output;
 }
 
+// The mixer and the codec libraries it brings cost memory for nothing in a run without sound:
+// only a run that opens a sound device loads them.
+TEST(SdlAudioOpen, OnlyARunWithSoundLoadsTheMixer) {
+    TestEngine engine;
+    engine.WriteFile("scenes/Empty.yaml", "version: 1\nobjects: []\n");
+    std::string folder = engine->content.Directory();
+    struct Case {
+        bool headless;
+        bool loaded;
+    };
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The loader names every library it maps.
+    setenv("LD_DEBUG", "files", 1);
+    for (Case c : {Case{true, false}, Case{false, true}}) {
+        std::vector<std::string> arguments = {"--frames", "3",     "--content", folder,
+                                              "--scene",  "Empty", "--prefs",   folder + "/p.db"};
+        if (c.headless) arguments.push_back("--headless");
+        ProgramRun run = RunProgram(MOONBREW_BINARY, arguments);
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("file=libSDL2_mixer") != std::string::npos, c.loaded)
+            << (c.headless ? "headless" : "in a window with sound");
+    }
+    unsetenv("LD_DEBUG");
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 // The sound library's own complaints about the machine stay off the output: every line printed
 // is one of the game's log lines.
 TEST(SdlAudioOpen, OnlyTheGamesOwnLinesArePrinted) {

@@ -1,0 +1,63 @@
+#include "platform/sdl/MixerLibrary.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
+
+struct Loaded {
+    MixerLibrary library;
+    std::string error;
+};
+
+template <class Function>
+bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    if (!function) error = std::string(libraryName) + " has no " + name;
+    return function != nullptr;
+}
+
+Loaded Open() {
+    Loaded loaded;
+    // Kept to the end of the process: a library that once played sound is not worth unmapping.
+    void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        loaded.error = dlerror();
+        return loaded;
+    }
+    MixerLibrary& mix = loaded.library;
+    std::string& error = loaded.error;
+    bool all = Resolve(handle, "Mix_Init", mix.Init, error) &&
+               Resolve(handle, "Mix_Quit", mix.Quit, error) &&
+               Resolve(handle, "Mix_OpenAudio", mix.OpenAudio, error) &&
+               Resolve(handle, "Mix_CloseAudio", mix.CloseAudio, error) &&
+               Resolve(handle, "Mix_AllocateChannels", mix.AllocateChannels, error) &&
+               Resolve(handle, "Mix_LoadWAV", mix.LoadWAV, error) &&
+               Resolve(handle, "Mix_FreeChunk", mix.FreeChunk, error) &&
+               Resolve(handle, "Mix_GroupAvailable", mix.GroupAvailable, error) &&
+               Resolve(handle, "Mix_PlayChannel", mix.PlayChannel, error) &&
+               Resolve(handle, "Mix_HaltChannel", mix.HaltChannel, error) &&
+               Resolve(handle, "Mix_ExpireChannel", mix.ExpireChannel, error) &&
+               Resolve(handle, "Mix_Volume", mix.Volume, error) &&
+               Resolve(handle, "Mix_Pause", mix.Pause, error) &&
+               Resolve(handle, "Mix_Resume", mix.Resume, error) &&
+               Resolve(handle, "Mix_Playing", mix.Playing, error);
+    if (!all) dlclose(handle);
+    return loaded;
+}
+
+} // namespace
+
+const MixerLibrary* MixerLibrary::Load(std::string& error) {
+    static const Loaded loaded = Open();
+    if (!loaded.error.empty()) {
+        error = loaded.error;
+        return nullptr;
+    }
+    return &loaded.library;
+}
+
+} // namespace platform
