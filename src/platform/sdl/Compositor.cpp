@@ -79,12 +79,12 @@ Uint32* RowOf(SDL_Surface& target, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
 }
 
-// Texel rows copied onto pixel rows: only where the texture has anything, copied where the
-// row is opaque and untinted.
+// Texel rows copied onto pixel rows, downwards or upside down (a step of -1): only where the
+// texture has anything, copied where the row is opaque and untinted.
 void DrawOneToOne(SDL_Surface& target, const Texture& texture, Uint32 tint, int left, int top,
-                  int right, int bottom, int column, int row) {
+                  int right, int bottom, int column, int row, int step) {
     bool untinted = tint == 0xffffffff;
-    for (int y = top; y < bottom; ++y, ++row) {
+    for (int y = top; y < bottom; ++y, row += step) {
         const Texture::Row& span = texture.rows[row];
         int begin = std::max(left, span.begin - column + left);
         int end = std::min(right, span.end - column + left);
@@ -126,14 +126,19 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
     double down = (r.vBottom - r.vTop) * texture->height / (r.bottom - r.top);
     double u = r.uLeft * texture->width + (left + 0.5 + TriangleFiller::nudge - r.left) * across;
     double v = r.vTop * texture->height + (top + 0.5 + TriangleFiller::nudge - r.top) * down;
-    // One to one while the texels drift less than half a pixel over the whole rectangle.
-    if (std::abs(across - 1) * (r.right - r.left) < 0.5 &&
-        std::abs(down - 1) * (r.bottom - r.top) < 0.5) {
+    // One to one while the texels drift less than half a pixel over the whole rectangle;
+    // mirrored or upside down too, which the nearest texel draws as filtering would.
+    bool oneToOne = std::abs(std::abs(across) - 1) * (r.right - r.left) < 0.5 &&
+                    std::abs(std::abs(down) - 1) * (r.bottom - r.top) < 0.5;
+    if (oneToOne && across > 0) {
         int column = static_cast<int>(std::floor(u));
         int row = static_cast<int>(std::floor(v));
-        if (column >= 0 && row >= 0 && column + right - left <= texture->width &&
-            row + bottom - top <= texture->height)
-            return DrawOneToOne(target, *texture, tint, left, top, right, bottom, column, row);
+        int step = down > 0 ? 1 : -1;
+        int lastRow = row + step * (bottom - top - 1);
+        if (column >= 0 && column + right - left <= texture->width && std::min(row, lastRow) >= 0 &&
+            std::max(row, lastRow) < texture->height)
+            return DrawOneToOne(target, *texture, tint, left, top, right, bottom, column, row,
+                                step);
     }
     constexpr int piece = 256;
     Uint32 texels[piece];
@@ -142,7 +147,7 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
         for (int x = left; x < right; x += piece) {
             int count = std::min(piece, right - x);
             double from = u + (x - left) * across;
-            if (texture->smooth)
+            if (texture->smooth && !oneToOne)
                 TexelSampler::Bilinear(*texture, from, v, across, count, texels);
             else
                 TexelSampler::Nearest(*texture, from, v, across, 0, count, texels);
