@@ -67,13 +67,16 @@ void TexelSampler::Bilinear(const Texture& texture, double u, double v, double a
     last = std::min(last + 1, texture.width - 1);
     constexpr int room = 1024;
     Uint32 mixed[room];
+    // The texel the rows read begin with: `first` for the mixed row.
+    int offset = 0;
     if (last - first + 1 <= room) {
         RowBlend::Mix(mixed, upper + first, lower + first, last - first + 1, down);
-        upper = lower = mixed - first;
+        upper = lower = mixed;
+        offset = first;
     }
     for (int i = 0; i < count; ++i, tu += du) {
-        int left = Index(tu, texture.width);
-        int right = Index(tu + 65536, texture.width);
+        int left = Index(tu, texture.width) - offset;
+        int right = Index(tu + 65536, texture.width) - offset;
         auto weight = static_cast<Uint32>(tu >> 8 & 0xff);
         out[i] = upper == lower
                      ? PixelBlend::Mix(upper[left], upper[right], weight)
