@@ -1,6 +1,7 @@
 #include "platform/sdl/Compositor.h"
 
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/RowBlend.h"
 #include "platform/sdl/TexelSampler.h"
 #include "platform/sdl/TriangleFiller.h"
 
@@ -78,29 +79,12 @@ Uint32* RowOf(SDL_Surface& target, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
 }
 
-void Blend(Uint32* to, const Uint32* from, int count) {
-    for (int i = 0; i < count; ++i)
-        to[i] = PixelBlend::Over(from[i], to[i]);
-}
-
-void BlendScaled(Uint32* to, const Uint32* from, int count, Uint32 k) {
-    for (int i = 0; i < count; ++i)
-        to[i] = PixelBlend::Over(PixelBlend::Scale(from[i], k), to[i]);
-}
-
-void BlendTinted(Uint32* to, const Uint32* from, int count, Uint32 tint) {
-    for (int i = 0; i < count; ++i)
-        to[i] = PixelBlend::Over(PixelBlend::Modulate(from[i], tint), to[i]);
-}
-
-// Texel rows copied onto pixel rows: only where the texture has anything, copied where the
-// row is opaque and untinted.
+// Texel rows copied onto pixel rows, downwards or upside down (a step of -1): only where the
+// texture has anything, copied where the row is opaque and untinted.
 void DrawOneToOne(SDL_Surface& target, const Texture& texture, Uint32 tint, int left, int top,
-                  int right, int bottom, int column, int row) {
+                  int right, int bottom, int column, int row, int step) {
     bool untinted = tint == 0xffffffff;
-    Uint32 alpha = tint >> 24;
-    bool evenly = tint == (alpha * 0x01010101u);
-    for (int y = top; y < bottom; ++y, ++row) {
+    for (int y = top; y < bottom; ++y, row += step) {
         const Texture::Row& span = texture.rows[row];
         int begin = std::max(left, span.begin - column + left);
         int end = std::min(right, span.end - column + left);
@@ -112,11 +96,9 @@ void DrawOneToOne(SDL_Surface& target, const Texture& texture, Uint32 tint, int 
         if (untinted && span.opaque)
             std::memcpy(to, from, count * sizeof(Uint32));
         else if (untinted)
-            Blend(to, from, count);
-        else if (evenly)
-            BlendScaled(to, from, count, alpha);
+            RowBlend::Over(to, from, count);
         else
-            BlendTinted(to, from, count, tint);
+            RowBlend::TintedOver(to, from, count, tint);
     }
 }
 
@@ -135,8 +117,7 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
             if (tint >> 24 == 255)
                 std::fill(to + left, to + right, tint);
             else
-                for (int x = left; x < right; ++x)
-                    to[x] = PixelBlend::Over(tint, to[x]);
+                RowBlend::ColourOver(to + left, right - left, tint);
         }
         return;
     }
@@ -145,22 +126,35 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
     double down = (r.vBottom - r.vTop) * texture->height / (r.bottom - r.top);
     double u = r.uLeft * texture->width + (left + 0.5 + TriangleFiller::nudge - r.left) * across;
     double v = r.vTop * texture->height + (top + 0.5 + TriangleFiller::nudge - r.top) * down;
-    // One to one while the texels drift less than half a pixel over the whole rectangle.
-    if (std::abs(across - 1) * (r.right - r.left) < 0.5 &&
-        std::abs(down - 1) * (r.bottom - r.top) < 0.5) {
+    // One to one while the texels drift less than half a pixel over the whole rectangle;
+    // mirrored or upside down too, which the nearest texel draws as filtering would.
+    bool oneToOne = std::abs(std::abs(across) - 1) * (r.right - r.left) < 0.5 &&
+                    std::abs(std::abs(down) - 1) * (r.bottom - r.top) < 0.5;
+    if (oneToOne && across > 0) {
         int column = static_cast<int>(std::floor(u));
         int row = static_cast<int>(std::floor(v));
-        if (column >= 0 && row >= 0 && column + right - left <= texture->width &&
-            row + bottom - top <= texture->height)
-            return DrawOneToOne(target, *texture, tint, left, top, right, bottom, column, row);
+        int step = down > 0 ? 1 : -1;
+        int lastRow = row + step * (bottom - top - 1);
+        if (column >= 0 && column + right - left <= texture->width && std::min(row, lastRow) >= 0 &&
+            std::max(row, lastRow) < texture->height)
+            return DrawOneToOne(target, *texture, tint, left, top, right, bottom, column, row,
+                                step);
     }
+    constexpr int piece = 256;
+    Uint32 texels[piece];
     for (int y = top; y < bottom; ++y, v += down) {
         Uint32* to = RowOf(target, y);
-        auto tu = static_cast<float>(u);
-        for (int x = left; x < right; ++x, tu += static_cast<float>(across)) {
-            Uint32 source = PixelBlend::Modulate(
-                TexelSampler::Sample(*texture, tu, static_cast<float>(v)), tint);
-            if (source >> 24) to[x] = PixelBlend::Over(source, to[x]);
+        for (int x = left; x < right; x += piece) {
+            int count = std::min(piece, right - x);
+            double from = u + (x - left) * across;
+            if (texture->smooth && !oneToOne)
+                TexelSampler::Bilinear(*texture, from, v, across, count, texels);
+            else
+                TexelSampler::Nearest(*texture, from, v, across, 0, count, texels);
+            if (tint == 0xffffffff)
+                RowBlend::Over(to + x, texels, count);
+            else
+                RowBlend::TintedOver(to + x, texels, count, tint);
         }
     }
 }

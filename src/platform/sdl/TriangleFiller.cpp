@@ -1,6 +1,8 @@
 #include "platform/sdl/TriangleFiller.h"
 
 #include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/RowBlend.h"
+#include "platform/sdl/TexelSampler.h"
 
 #include <algorithm>
 #include <array>
@@ -57,21 +59,6 @@ private:
     double x0 = 0;
     double y0 = 0;
 };
-
-// Texel coordinates in 1/65536ths: exact steps along a row, and no rounding noise that would
-// pick the texel beside.
-using Fixed = long long;
-constexpr double fixedOne = 65536;
-Fixed ToFixed(double value) {
-    // Far beyond any texture, and never past what the steps along a row can add to.
-    double bounded = value > -1e9 ? (value < 1e9 ? value : 1e9) : -1e9;
-    return std::llround(bounded * fixedOne);
-}
-
-size_t Texel(Fixed at, int limit) {
-    Fixed index = at >> 16;
-    return static_cast<size_t>(index < 0 ? 0 : (index < limit ? index : limit - 1));
-}
 
 bool Finite(const DrawList::Vertex& vertex) {
     return std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y);
@@ -135,30 +122,35 @@ void TriangleFiller::Fill(SDL_Surface& target, const Texture* texture,
         double b = (centre < middle.y ? upper : lower).At(centre);
         int begin = FirstAtOrPast(longOnLeft ? a : b, clip.x, right);
         int end = FirstAtOrPast(longOnLeft ? b : a, clip.x, right);
-        if (begin >= end) continue;
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
-        double first = begin + 0.5 + nudge;
         double down = centre + nudge;
-        Fixed tu = ToFixed(u.At(first, down));
-        Fixed tv = ToFixed(w.At(first, down));
-        Fixed du = ToFixed(u.dx);
-        Fixed dv = ToFixed(w.dx);
-        std::array<float, 4> c;
-        for (int i = 0; i < 4; ++i)
-            c[i] = static_cast<float>(colour[i].At(first, down));
-        for (int x = begin; x < end; ++x, tu += du, tv += dv) {
-            if (!plain) {
-                tint = PixelBlend::Pack(c[0], c[1], c[2], c[3]);
-                for (int i = 0; i < 4; ++i)
-                    c[i] += static_cast<float>(colour[i].dx);
-            }
-            Uint32 source =
-                texture ? PixelBlend::Modulate(
-                              texture->pixels[Texel(tv, height) * width + Texel(tu, width)], tint)
-                        : tint;
-            if (source >> 24 == 0) continue;
-            row[x] = PixelBlend::Over(source, row[x]);
+        // In pieces of a row, each read into texels first and then blended.
+        constexpr int piece = 256;
+        Uint32 texels[piece];
+        for (int x = begin; x < end; x += piece) {
+            int count = std::min(piece, end - x);
+            double first = x + 0.5 + nudge;
+            if (texture)
+                TexelSampler::Nearest(*texture, u.At(first, down), w.At(first, down), u.dx, w.dx,
+                                      count, texels);
+            Uint32* to = row + x;
+            if (plain && !texture)
+                RowBlend::ColourOver(to, count, tint);
+            else if (plain && tint == 0xffffffff)
+                RowBlend::Over(to, texels, count);
+            else if (plain)
+                RowBlend::TintedOver(to, texels, count, tint);
+            else
+                for (int i = 0; i < count; ++i) {
+                    double at = first + i;
+                    Uint32 shade = PixelBlend::Pack(static_cast<float>(colour[0].At(at, down)),
+                                                    static_cast<float>(colour[1].At(at, down)),
+                                                    static_cast<float>(colour[2].At(at, down)),
+                                                    static_cast<float>(colour[3].At(at, down)));
+                    to[i] = PixelBlend::Over(
+                        texture ? PixelBlend::Modulate(texels[i], shade) : shade, to[i]);
+                }
         }
     }
 }

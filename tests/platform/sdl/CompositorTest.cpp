@@ -333,6 +333,19 @@ TEST(Compositor, AScaledUprightPictureIsSampledBetweenTexels) {
     int expected[] = {0, 0, 32, 96, 159, 223, 255, 255};
     for (int x = 0; x < 8; ++x)
         EXPECT_NEAR(static_cast<int>(At(*surface, x, 0) & 0xff), expected[x], 1) << x;
+
+    // Texel for pixel across, stretched down only.
+    Texture column;
+    column.width = 1;
+    column.height = 2;
+    column.pixels = {0xff000000, 0xffffffff};
+    column.rows = {{0, 1, true}, {0, 1, true}};
+    SurfacePtr stretched = Blank();
+    Triangles tall;
+    AddQuad(tall, {3, 0}, {1, 0}, {0, 8}, {1, 1, 1, 1});
+    Compositor::Draw(*stretched, &column, tall, {0, 0, surfaceWidth, surfaceHeight});
+    for (int y = 0; y < 8; ++y)
+        EXPECT_NEAR(static_cast<int>(At(*stretched, 3, y) & 0xff), expected[y], 1) << y;
 }
 
 } // namespace
