@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Compositor.h"
+#include "platform/sdl/MarginTrimmer.h"
 #include "platform/sdl/PictureRasteriser.h"
 #include "platform/ui/Picture.h"
 
@@ -218,6 +219,13 @@ void SdlRenderer::Redraw(const PixelRect& area) {
         bool nearest = texture && run.texture->smooth &&
                        FrameRuns::PixelForPixel(geometry, run.texture->width, run.texture->height);
         if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        if (texture &&
+            run.texture->content != PixelRect{0, 0, run.texture->width, run.texture->height}) {
+            trimmed.clear();
+            MarginTrimmer::Trim(geometry, run.texture->content, run.texture->width,
+                                run.texture->height, trimmed);
+            std::swap(geometry, trimmed);
+        }
         SDL_RenderGeometry(out, texture, geometry.data(), static_cast<int>(geometry.size()),
                            nullptr, 0);
         if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

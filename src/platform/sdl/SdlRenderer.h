@@ -76,6 +76,7 @@ private:
     FrameRuns shown;
     bool kept = false;
     std::vector<SDL_Vertex> geometry;
+    std::vector<SDL_Vertex> trimmed;
 };
 
 } // namespace platform

@@ -4,6 +4,28 @@
 
 namespace platform {
 
+namespace {
+
+PixelRect ContentOf(const SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, surface.w, surface.h};
+    PixelRect content;
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                    y * surface.pitch);
+        int left = 0;
+        while (left < surface.w && row[left] >> 24 == 0)
+            ++left;
+        if (left == surface.w) continue;
+        int right = surface.w;
+        while (row[right - 1] >> 24 == 0)
+            --right;
+        content = content.Union({left, y, right - left, 1});
+    }
+    return content;
+}
+
+} // namespace
+
 std::unique_ptr<Texture> Texture::Premultiplied(const SDL_Surface* surface, bool smooth) {
     if (!surface) return nullptr;
     SurfacePtr argb;
@@ -19,6 +41,7 @@ std::unique_ptr<Texture> Texture::Premultiplied(const SDL_Surface* surface, bool
     texture->smooth = smooth;
     texture->pixels.resize(static_cast<size_t>(surface->w) * surface->h);
     texture->rows.resize(surface->h);
+    texture->content = ContentOf(*surface);
     for (int y = 0; y < surface->h; ++y) {
         auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                      y * surface->pitch);
@@ -53,6 +76,7 @@ std::unique_ptr<Texture> Texture::Uploaded(SDL_Renderer* renderer, const SDL_Sur
     texture->width = surface->w;
     texture->height = surface->h;
     texture->smooth = smooth;
+    texture->content = ContentOf(*surface);
     texture->gpu = std::move(gpu);
     return texture;
 }

@@ -2,6 +2,7 @@
 // premultiplied ARGB pixels for our own compositor (software drawing keeps no SDL copy).
 #pragma once
 
+#include "platform/render/PixelRect.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct Texture {
 
     int width = 0;
     int height = 0;
+    // The texels that are not fully transparent lie in this box: nothing outside it shows.
+    PixelRect content;
     // Sampled bilinearly where it is drawn scaled; nearest otherwise.
     bool smooth = true;
     std::vector<Uint32> pixels;
