@@ -1,5 +1,5 @@
 // One 1280 x 720 frame of 200 pictures (a third turned, half see-through) and 20 texts, after
-// the first frame has rasterised them: with the software renderer offscreen, and with an
+// the first frame has rasterised them: with our software compositor offscreen, and with an
 // accelerated renderer in a window where a display offers one. Each is measured still (nothing
 // to draw again), with one picture moving, and with two pictures in opposite corners moving,
 // which draws the whole frame again. Building the draw list alone is measured too.

@@ -1,5 +1,5 @@
 // One frame of the start-up scene, the splash while its logo turns in, and the home screen,
-// drawn at 2340 x 1080 (a 19.5:9 phone) by SDL's software renderer offscreen, after the first
+// drawn at 2340 x 1080 (a 19.5:9 phone) by the software compositor offscreen, after the first
 // frames have rasterised their pictures: the median and the worst frame of the run.
 #include "game/GameTypes.h"
 

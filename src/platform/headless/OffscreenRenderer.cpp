@@ -9,12 +9,11 @@ std::unique_ptr<SdlRenderer> OffscreenRenderer::Create(int width, int height, st
                                                        TextRasteriser::Fonts fonts) {
     SurfacePtr target(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr renderer(target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr);
-    if (!renderer) {
+    if (!target) {
         error = SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(std::move(renderer), std::move(target), std::move(fonts));
+    return std::make_unique<SdlRenderer>(std::move(target), nullptr, std::move(fonts));
 }
 
 bool OffscreenRenderer::AttachIfNone(RenderSystem& rendering, int width, int height) {

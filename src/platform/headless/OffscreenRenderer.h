@@ -1,4 +1,4 @@
-// Frames drawn into pixels in memory with SDL's software renderer: no display and no video
+// Frames drawn into pixels in memory by our compositor: no display and no video
 // subsystem, so it works in CI without an X server. Tests, benchmarks and screenshots of
 // headless runs draw with it.
 #pragma once

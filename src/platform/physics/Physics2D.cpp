@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -85,8 +85,8 @@ void Physics2D::ListContactsByCollider() {
                 contactsByCollider[collider->contactsFrom + collider->contactsCount++] = i;
 }
 
-// Proxies stand at their colliders' slots, those off the world included, so the sweep order
-// (a list of slots) stays whole whenever the number of colliders is unchanged.
+// Proxies stand at their colliders' slots, those off the world included: queries and the pair
+// search pass over the ones in the world.
 void Physics2D::PlaceColliders() {
     proxies.resize(colliders.size());
     for (size_t slot = 0; slot < colliders.size(); ++slot) {
@@ -109,44 +109,15 @@ bool Physics2D::MayTouch(const Proxy& a, const Proxy& b) {
     return a.trigger || b.trigger;
 }
 
-// Sort and sweep along x: only shapes whose bounds overlap are compared. Colliders off the
-// world get empty bounds, so they sort last and meet nothing.
+// Only colliders whose bounds meet are compared.
 void Physics2D::FindPairs() {
-    if (sweep.size() != proxies.size()) {
-        sweep.resize(proxies.size());
-        for (size_t slot = 0; slot < sweep.size(); ++slot)
-            sweep[slot].slot = static_cast<std::uint32_t>(slot);
-    }
-    constexpr float far = std::numeric_limits<float>::infinity();
-    for (SweepEntry& entry : sweep) {
-        const Proxy& proxy = proxies[entry.slot];
-        entry.bounds =
-            proxy.inWorld ? proxy.shape.bounds() : WorldShape::Bounds{{far, far}, {-far, -far}};
-    }
-    std::sort(sweep.begin(), sweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
-        return a.bounds.min.x < b.bounds.min.x;
-    });
-    // Candidates are written down without a branch on y, as which way a pair misses is
-    // unpredictable: each is written, and kept only if the count moves on.
-    const SweepEntry* entries = sweep.data();
-    const std::uint32_t count = static_cast<std::uint32_t>(sweep.size());
-    size_t found = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const WorldShape::Bounds box = entries[i].bounds;
-        std::uint32_t end = i + 1;
-        while (end < count && entries[end].bounds.min.x <= box.max.x)
-            ++end;
-        if (candidates.size() < found + (end - i)) candidates.resize(2 * (found + (end - i)));
-        for (std::uint32_t j = i + 1; j < end; ++j) {
-            candidates[found] = {entries[i].slot, entries[j].slot};
-            found +=
-                (entries[j].bounds.min.y <= box.max.y) & (box.min.y <= entries[j].bounds.max.y);
-        }
-    }
+    boxes.clear();
+    for (std::uint32_t slot = 0; slot < proxies.size(); ++slot)
+        if (proxies[slot].inWorld) boxes.push_back({proxies[slot].shape.bounds(), slot});
+    std::span<const PairGrid::Pair> candidates = grid.Find(boxes);
     IndexContacts();
     begun.clear();
-    for (size_t c = 0; c < found; ++c) {
-        auto [slotA, slotB] = candidates[c];
+    for (auto [slotA, slotB] : candidates) {
         const Proxy& a = proxies[slotA];
         const Proxy& b = proxies[slotB];
         if (!MayTouch(a, b) || !a.shape.Overlaps(b.shape)) continue;

@@ -4,12 +4,12 @@
 
 #include "platform/math/Vec2.h"
 #include "platform/objects/Ref.h"
+#include "platform/physics/PairGrid.h"
 #include "platform/physics/RaycastHit2D.h"
 #include "platform/physics/WorldShape.h"
 
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -46,10 +46,6 @@ private:
         bool moves;
         bool trigger;
     };
-    struct SweepEntry {
-        WorldShape::Bounds bounds;
-        std::uint32_t slot;
-    };
     struct Contact {
         std::uint64_t key;
         Ref<Collider2D> first;
@@ -79,11 +75,9 @@ private:
     std::uint32_t nextSerial = 1;
     // Reused from step to step so a step does not allocate.
     std::vector<Proxy> proxies;
-    // The collider slots in order along x, kept from the last step: things move little between
-    // steps, so the sort finds them nearly in order.
-    std::vector<SweepEntry> sweep;
-    // Slots of the pairs whose bounds overlap; only grows.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates;
+    // The bounds of the colliders in the world, by slot, and the search for those that meet.
+    std::vector<PairGrid::Box> boxes;
+    PairGrid grid;
     std::vector<Contact> begun;
     std::vector<Contact> ended;
     std::vector<Contact> merged;

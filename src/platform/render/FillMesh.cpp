@@ -19,8 +19,8 @@ struct Mesh {
     }
 };
 
-// From the top-left corner round: SDL's software renderer copies an upright rectangle given
-// this way as a block instead of drawing two triangles, many times faster.
+// Two triangles meeting on the diagonal from the top-left corner: an upright one is drawn as a
+// block (row by row) instead of two triangles, many times faster.
 void Rectangle(Mesh mesh, Vec2 upTo) {
     Vec2 topLeft{0, upTo.y};
     Vec2 bottomRight{upTo.x, 0};

@@ -8,16 +8,12 @@ namespace platform {
 
 namespace {
 
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-PixelRect BoundsOf(std::span<const SDL_Vertex> vertices) {
+PixelRect BoundsOf(std::span<const DrawList::Vertex> vertices) {
     float left = vertices[0].position.x;
     float top = vertices[0].position.y;
     float right = left;
     float bottom = top;
-    for (const SDL_Vertex& vertex : vertices) {
+    for (const DrawList::Vertex& vertex : vertices) {
         left = std::min(left, vertex.position.x);
         top = std::min(top, vertex.position.y);
         right = std::max(right, vertex.position.x);
@@ -35,15 +31,11 @@ void FrameRuns::Clear() {
     vertices.clear();
 }
 
-void FrameRuns::Add(SDL_Texture* texture, const PixelRect& clip,
+void FrameRuns::Add(const Texture* texture, const PixelRect& clip,
                     std::span<const DrawList::Vertex> triangles) {
     if (triangles.empty()) return;
     size_t first = vertices.size();
-    for (const DrawList::Vertex& vertex : triangles)
-        vertices.push_back({{vertex.position.x, vertex.position.y},
-                            {Channel(vertex.color.r), Channel(vertex.color.g),
-                             Channel(vertex.color.b), Channel(vertex.color.a)},
-                            {vertex.uv.x, vertex.uv.y}});
+    vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     PixelRect bounds =
         BoundsOf(std::span(vertices).subspan(first, triangles.size())).Intersection(clip);
     if (!all.empty() && all.back().texture == texture && all.back().clip == clip) {
@@ -54,15 +46,15 @@ void FrameRuns::Add(SDL_Texture* texture, const PixelRect& clip,
     all.push_back({texture, clip, bounds, first, triangles.size()});
 }
 
-std::span<const SDL_Vertex> FrameRuns::VerticesOf(const Run& run) const {
+std::span<const DrawList::Vertex> FrameRuns::VerticesOf(const Run& run) const {
     return std::span(vertices).subspan(run.first, run.count);
 }
 
 bool FrameRuns::Same(const FrameRuns& a, const Run& ra, const FrameRuns& b, const Run& rb) {
-    // SDL_Vertex is floats and bytes without padding: equal bytes are equal vertices.
+    // A vertex is floats without padding: equal bytes are equal vertices.
     return ra.texture == rb.texture && ra.clip == rb.clip && ra.count == rb.count &&
            std::memcmp(a.VerticesOf(ra).data(), b.VerticesOf(rb).data(),
-                       ra.count * sizeof(SDL_Vertex)) == 0;
+                       ra.count * sizeof(DrawList::Vertex)) == 0;
 }
 
 PixelRect FrameRuns::Damage(const FrameRuns& before, const FrameRuns& now) {

@@ -1,12 +1,11 @@
-// The triangles of one frame as they go to SDL, in runs of one texture and clip: consecutive
+// The triangles of one frame as they are drawn, in runs of one texture and clip: consecutive
 // calls that share both are joined into one draw. Comparing a frame with the one before gives
 // the pixels that differ, so that a still screen is not drawn again.
 #pragma once
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelRect.h"
-
-#include <SDL.h>
+#include "platform/sdl/Texture.h"
 
 #include <span>
 #include <vector>
@@ -16,7 +15,7 @@ namespace platform {
 class FrameRuns {
 public:
     struct Run {
-        SDL_Texture* texture = nullptr;
+        const Texture* texture = nullptr;
         PixelRect clip;
         // The pixels its triangles may touch, inside the clip.
         PixelRect bounds;
@@ -26,10 +25,10 @@ public:
 
     void Clear();
     // Appends the triangles, to the last run when they share its texture and clip.
-    void Add(SDL_Texture* texture, const PixelRect& clip,
+    void Add(const Texture* texture, const PixelRect& clip,
              std::span<const DrawList::Vertex> triangles);
     const std::vector<Run>& runs() const { return all; }
-    std::span<const SDL_Vertex> VerticesOf(const Run& run) const;
+    std::span<const DrawList::Vertex> VerticesOf(const Run& run) const;
 
     // The smallest rectangle around every pixel the two frames may draw differently; empty when
     // they draw the same.
@@ -43,7 +42,7 @@ private:
     static bool Same(const FrameRuns& a, const Run& ra, const FrameRuns& b, const Run& rb);
 
     std::vector<Run> all;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<DrawList::Vertex> vertices;
 };
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/Engine.h"
+#include "platform/sdl/Compositor.h"
+#include "platform/sdl/MarginTrimmer.h"
 #include "platform/sdl/PictureRasteriser.h"
-#include "platform/sdl/TriangleSplitter.h"
 #include "platform/ui/Picture.h"
 
 #include <SDL_image.h>
@@ -21,6 +22,7 @@ namespace {
 constexpr long long framesKept = 1;
 // How much larger or smaller than its raster a picture changing size may be drawn.
 constexpr double scaledWithin = 1.25;
+constexpr Uint32 black = 0xff000000;
 
 // White with a solid middle and a soft rim, for particles.
 SurfacePtr SoftDot() {
@@ -38,15 +40,22 @@ SurfacePtr SoftDot() {
     return surface;
 }
 
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
 } // namespace
 
-SdlRenderer::SdlRenderer(RendererPtr renderer, SurfacePtr target, TextRasteriser::Fonts fonts)
-    : target(std::move(target)), renderer(std::move(renderer)), text(std::move(fonts)), cache(0) {
-    placeholder = Upload(PictureRasteriser::Placeholder(), SDL_ScaleModeNearest);
-    dot = Upload(SoftDot(), SDL_ScaleModeLinear);
-    SDL_RendererInfo info;
-    software = SDL_GetRendererInfo(this->renderer.get(), &info) == 0 &&
-               (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+SdlRenderer::SdlRenderer(RendererPtr renderer, TextRasteriser::Fonts fonts)
+    : renderer(std::move(renderer)), text(std::move(fonts)), cache(0) {
+    placeholder = Make(PictureRasteriser::Placeholder(), false);
+    dot = Make(SoftDot(), true);
+}
+
+SdlRenderer::SdlRenderer(SurfacePtr target, SDL_Window* window, TextRasteriser::Fonts fonts)
+    : target(std::move(target)), window(window), text(std::move(fonts)), cache(0) {
+    placeholder = Make(PictureRasteriser::Placeholder(), false);
+    dot = Make(SoftDot(), true);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
@@ -57,104 +66,137 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::str
         // kept in the heap they are not mapped and faulted in again frame after frame.
         mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-    } else {
-        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        return std::make_unique<SdlRenderer>(std::move(renderer));
     }
-    if (!renderer) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window, &w, &h);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!target || !SDL_GetWindowSurface(window)) {
         error = SDL_GetError();
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(std::move(renderer));
+    return std::make_unique<SdlRenderer>(std::move(target), window);
 }
 
 int SdlRenderer::width() const {
     int w = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &w, nullptr);
+    if (renderer)
+        SDL_GetRendererOutputSize(renderer.get(), &w, nullptr);
+    else if (window)
+        SDL_GetWindowSizeInPixels(window, &w, nullptr);
+    else
+        w = target->w;
     return w;
 }
 
 int SdlRenderer::height() const {
     int h = 0;
-    SDL_GetRendererOutputSize(renderer.get(), nullptr, &h);
+    if (renderer)
+        SDL_GetRendererOutputSize(renderer.get(), nullptr, &h);
+    else if (window)
+        SDL_GetWindowSizeInPixels(window, nullptr, &h);
+    else
+        h = target->h;
     return h;
 }
 
 bool SdlRenderer::accelerated() const {
     SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+    return renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
            (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
-TexturePtr SdlRenderer::Upload(const SurfacePtr& surface, SDL_ScaleMode scaling) {
-    if (!surface) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), scaling);
-    return texture;
+std::unique_ptr<Texture> SdlRenderer::Make(const SurfacePtr& surface, bool smooth) {
+    return renderer ? Texture::Uploaded(renderer.get(), surface.get(), smooth)
+                    : Texture::Premultiplied(surface.get(), smooth);
 }
 
-void SdlRenderer::PrepareFrameTexture() {
+void SdlRenderer::PrepareOutput() {
+    int w = width();
+    int h = height();
+    if (!renderer) {
+        if (target && target->w == w && target->h == h) return;
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        kept = false;
+        return;
+    }
     if (!SDL_RenderGetWindow(renderer.get())) return;
-    int w = 0;
-    int h = 0;
-    if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &w, &h);
+    int frameWidth = 0;
+    int frameHeight = 0;
+    if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &frameWidth, &frameHeight);
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    if (!frame || w != width() || h != height()) {
+    if (!frame || frameWidth != w || frameHeight != h) {
         frame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, width(), height()));
+                                      SDL_TEXTUREACCESS_TARGET, w, h));
         kept = false;
     }
     SDL_SetRenderTarget(renderer.get(), frame.get());
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    SDL_Renderer* out = renderer.get();
     cache.SetBudget(framesKept * list.width * list.height);
     std::swap(shown, drawing);
     drawing.Clear();
     for (const DrawList::Call& call : list.calls) {
-        // SDL takes an empty clip for none at all.
         if (call.clip.empty()) continue;
-        // Plain colour goes untextured: SDL's software renderer drops a stretched one-pixel
-        // texture from a rectangle it copies under a clip smaller than the rectangle.
         auto* picture = std::get_if<const Picture*>(&call.source);
-        SDL_Texture* texture = picture && !*picture ? nullptr : TextureFor(call);
+        const Texture* texture = picture && !*picture ? nullptr : TextureFor(call);
         if (texture || (picture && !*picture))
             drawing.Add(texture, call.clip,
                         std::span(list.vertices).subspan(call.firstVertex, call.vertexCount));
     }
     PixelRect whole{0, 0, width(), height()};
     PixelRect damage = FrameRuns::Damage(shown, drawing).Intersection(whole);
-    // When most of a window's frame changes, drawing it straight into the window costs less
-    // than drawing into the kept frame and copying that over. The kept frame is drawn again
-    // once changes get small, or when the pixels are read.
-    if (SDL_RenderGetWindow(out) &&
+    // When most of an accelerated window's frame changes, drawing it straight into the window
+    // costs less than drawing into the kept frame and copying that over. The kept frame is
+    // drawn again once changes get small, or when the pixels are read.
+    if (renderer && SDL_RenderGetWindow(renderer.get()) &&
         2LL * damage.width * damage.height > 1LL * whole.width * whole.height) {
-        SDL_SetRenderTarget(out, nullptr);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
         Redraw(whole);
         kept = false;
     } else {
-        PrepareFrameTexture();
+        PrepareOutput();
         Redraw(kept ? damage : whole);
         // A surface or a target texture holds its pixels until they are drawn over.
         kept = target || frame;
         if (frame) {
-            SDL_SetRenderTarget(out, nullptr);
-            SDL_RenderSetClipRect(out, nullptr);
-            SDL_RenderCopy(out, frame.get(), nullptr, nullptr);
+            SDL_SetRenderTarget(renderer.get(), nullptr);
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
         }
     }
     cache.EndFrame();
     std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
     ++frames;
-    SDL_RenderPresent(out);
+    Show();
+}
+
+void SdlRenderer::Show() {
+    if (!renderer) {
+        SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+        if (!screen) return;
+        SDL_SetSurfaceBlendMode(target.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(target.get(), nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window);
+        return;
+    }
+    SDL_RenderPresent(renderer.get());
 }
 
 void SdlRenderer::Redraw(const PixelRect& area) {
     if (area.empty()) return;
-    SDL_Renderer* out = renderer.get();
     SDL_Rect rect{area.x, area.y, area.width, area.height};
+    if (!renderer) {
+        SDL_FillRect(target.get(), &rect, black);
+        for (const FrameRuns::Run& run : drawing.runs())
+            if (!run.bounds.Intersection(area).empty())
+                Compositor::Draw(*target, run.texture, drawing.VerticesOf(run),
+                                 run.clip.Intersection(area));
+        return;
+    }
+    SDL_Renderer* out = renderer.get();
     SDL_RenderSetClipRect(out, &rect);
     SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
@@ -166,27 +208,31 @@ void SdlRenderer::Redraw(const PixelRect& area) {
         if (clip.empty() || run.bounds.Intersection(area).empty()) continue;
         SDL_Rect sdlClip{clip.x, clip.y, clip.width, clip.height};
         SDL_RenderSetClipRect(out, &sdlClip);
-        std::span<const SDL_Vertex> drawn = drawing.VerticesOf(run);
-        int w = 0;
-        int h = 0;
-        if (run.texture) SDL_QueryTexture(run.texture, nullptr, nullptr, &w, &h);
-        if (software && run.texture) {
-            pieces.clear();
-            TriangleSplitter::Split(drawn, w, h, pieces);
-            drawn = pieces;
-        }
+        geometry.clear();
+        for (const DrawList::Vertex& vertex : drawing.VerticesOf(run))
+            geometry.push_back({{vertex.position.x, vertex.position.y},
+                                {Channel(vertex.color.r), Channel(vertex.color.g),
+                                 Channel(vertex.color.b), Channel(vertex.color.a)},
+                                {vertex.uv.x, vertex.uv.y}});
+        SDL_Texture* texture = run.texture ? run.texture->gpu.get() : nullptr;
         // Filtering a texture laid on the output texel for pixel only costs time.
-        SDL_ScaleMode scaling = SDL_ScaleModeNearest;
-        bool nearest = run.texture && SDL_GetTextureScaleMode(run.texture, &scaling) == 0 &&
-                       scaling == SDL_ScaleModeLinear && FrameRuns::PixelForPixel(drawn, w, h);
-        if (nearest) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeNearest);
-        SDL_RenderGeometry(out, run.texture, drawn.data(), static_cast<int>(drawn.size()), nullptr,
-                           0);
-        if (nearest) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
+        bool nearest = texture && run.texture->smooth &&
+                       FrameRuns::PixelForPixel(geometry, run.texture->width, run.texture->height);
+        if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        if (texture &&
+            run.texture->content != PixelRect{0, 0, run.texture->width, run.texture->height}) {
+            trimmed.clear();
+            MarginTrimmer::Trim(geometry, run.texture->content, run.texture->width,
+                                run.texture->height, trimmed);
+            std::swap(geometry, trimmed);
+        }
+        SDL_RenderGeometry(out, texture, geometry.data(), static_cast<int>(geometry.size()),
+                           nullptr, 0);
+        if (nearest) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
+const Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
     if (auto* picture = std::get_if<const Picture*>(&call.source))
         return PictureTexture(**picture, call.rasterWidth, call.rasterHeight);
     if (auto* block = std::get_if<DrawList::TextBlock>(&call.source))
@@ -194,20 +240,20 @@ SDL_Texture* SdlRenderer::TextureFor(const DrawList::Call& call) {
     return dot.get();
 }
 
-SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int height) {
+const Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int height) {
     if (broken.contains(picture.file)) return placeholder.get();
-    if (SDL_Texture* found = cache.Find(picture.file, width, height)) return found;
+    if (const Texture* found = cache.Find(picture.file, width, height)) return found;
     // A picture whose size changes from frame to frame (a logo growing in) is drawn from a
     // raster close to its size, and rasterised at its size once that holds for two frames.
     auto [asked, first] = sizesAsked.try_emplace({picture.file, width, height}, frames);
     bool steady = !first && asked->second == frames - 1;
     asked->second = frames;
     if (!steady)
-        if (SDL_Texture* similar = cache.FindClosest(picture.file, width, height, scaledWithin))
+        if (const Texture* similar = cache.FindClosest(picture.file, width, height, scaledWithin))
             return similar;
     std::string error;
-    SurfacePtr pixels = PictureRasteriser::Rasterise(picture.file, width, height, error);
-    TexturePtr texture = Upload(pixels, SDL_ScaleModeLinear);
+    std::unique_ptr<Texture> texture =
+        Make(PictureRasteriser::Rasterise(picture.file, width, height, error), true);
     if (!texture) {
         broken.insert(picture.file);
         Log::Error("Cannot draw the picture " +
@@ -219,12 +265,12 @@ SDL_Texture* SdlRenderer::PictureTexture(const Picture& picture, int width, int 
     return cache.Add(picture.file, width, height, std::move(texture));
 }
 
-SDL_Texture* SdlRenderer::TextTexture(const DrawList::TextBlock& block, int width, int height) {
+const Texture* SdlRenderer::TextTexture(const DrawList::TextBlock& block, int width, int height) {
     std::string name = std::to_string(static_cast<int>(block.font)) + "," +
                        std::to_string(block.pixelSize) + "," + std::to_string(block.outline) + "," +
                        std::to_string(static_cast<int>(block.alignment)) + "|" + block.text;
-    if (SDL_Texture* found = cache.Find(name, width, height)) return found;
-    TexturePtr texture = Upload(text.Rasterise(block, width, height), SDL_ScaleModeLinear);
+    if (const Texture* found = cache.Find(name, width, height)) return found;
+    std::unique_ptr<Texture> texture = Make(text.Rasterise(block, width, height), true);
     return texture ? cache.Add(name, width, height, std::move(texture)) : nullptr;
 }
 
@@ -233,10 +279,15 @@ SurfacePtr SdlRenderer::ReadFrame(std::string& error) {
 }
 
 SurfacePtr SdlRenderer::ReadPixels(Uint32 format, std::string& error) {
+    if (!renderer) {
+        SurfacePtr shot(target ? SDL_ConvertSurfaceFormat(target.get(), format, 0) : nullptr);
+        if (!shot) error = SDL_GetError();
+        return shot;
+    }
     // A window's shown frame is gone once presented: a frame drawn straight into it is drawn
     // again into the kept frame to be read.
     if (!kept && SDL_RenderGetWindow(renderer.get())) {
-        PrepareFrameTexture();
+        PrepareOutput();
         Redraw({0, 0, width(), height()});
         kept = frame != nullptr;
     }

@@ -1,8 +1,9 @@
-// Draws frames with an SDL renderer: an accelerated one in a window where there is one, SDL's
-// software renderer otherwise and offscreen. Pictures and texts are rasterised at the size
-// they are drawn and kept as textures; a picture that cannot be drawn shows a magenta checker
-// and is reported once, and text whose font is missing is left out. The output keeps the last
-// frame, so only the area where a frame differs from it is drawn again.
+// Draws frames: with an accelerated SDL renderer in a window where there is one, with our own
+// compositor into pixels in memory otherwise (offscreen, or shown in a window without a GPU).
+// Pictures and texts are rasterised at the size they are drawn and kept as textures; a picture
+// that cannot be drawn shows a magenta checker and is reported once, and text whose font is
+// missing is left out. The output keeps the last frame, so only the area where a frame differs
+// from it is drawn again.
 #pragma once
 
 #include "platform/render/RenderBackend.h"
@@ -24,10 +25,14 @@ class Picture;
 
 class SdlRenderer : public RenderBackend {
 public:
-    // Takes over the renderer and, for a renderer drawing into a surface, that surface.
-    explicit SdlRenderer(RendererPtr renderer, SurfacePtr target = nullptr,
+    // Draws with that renderer.
+    explicit SdlRenderer(RendererPtr renderer,
                          TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
-    // For a window: accelerated where possible, software otherwise; null with the reason.
+    // Draws with the compositor into the surface (32-bit ARGB), shown in the window when there
+    // is one, whose size it then follows.
+    SdlRenderer(SurfacePtr target, SDL_Window* window,
+                TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
+    // For a window: accelerated where possible, the compositor otherwise; null with the reason.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string& error);
 
     int width() const override;
@@ -41,23 +46,27 @@ public:
     const TextureCache& textures() const { return cache; }
 
 private:
-    SDL_Texture* TextureFor(const DrawList::Call& call);
-    SDL_Texture* PictureTexture(const Picture& picture, int width, int height);
-    SDL_Texture* TextTexture(const DrawList::TextBlock& block, int width, int height);
-    TexturePtr Upload(const SurfacePtr& surface, SDL_ScaleMode scaling);
+    const Texture* TextureFor(const DrawList::Call& call);
+    const Texture* PictureTexture(const Picture& picture, int width, int height);
+    const Texture* TextTexture(const DrawList::TextBlock& block, int width, int height);
+    std::unique_ptr<Texture> Make(const SurfacePtr& surface, bool smooth);
     SurfacePtr ReadPixels(Uint32 format, std::string& error);
-    // A window's frame is drawn into a texture first, so that it can be read after showing.
-    void PrepareFrameTexture();
+    // The output at the screen's size: a window's frame texture, or the compositor's surface.
+    void PrepareOutput();
     // Draws the frame's runs over that area of the output, cleared first.
     void Redraw(const PixelRect& area);
+    void Show();
 
     SurfacePtr target;
+    SDL_Window* window = nullptr;
     RendererPtr renderer;
+    // An accelerated window's frame is drawn into a texture first, so that it can be read after
+    // showing.
     TexturePtr frame;
     TextRasteriser text;
     TextureCache cache;
-    TexturePtr placeholder;
-    TexturePtr dot;
+    std::unique_ptr<Texture> placeholder;
+    std::unique_ptr<Texture> dot;
     std::set<std::string> broken;
     // Picture sizes drawn without a raster of their own, and the frame that asked.
     std::map<std::tuple<std::string, int, int>, long long> sizesAsked;
@@ -66,9 +75,8 @@ private:
     FrameRuns drawing;
     FrameRuns shown;
     bool kept = false;
-    // SDL's software renderer gets large triangles in pieces it can fill.
-    bool software = false;
-    std::vector<SDL_Vertex> pieces;
+    std::vector<SDL_Vertex> geometry;
+    std::vector<SDL_Vertex> trimmed;
 };
 
 } // namespace platform

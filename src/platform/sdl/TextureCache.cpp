@@ -5,15 +5,15 @@
 
 namespace platform {
 
-SDL_Texture* TextureCache::Find(const std::string& name, int width, int height) {
+const Texture* TextureCache::Find(const std::string& name, int width, int height) {
     auto found = entries.find({name, width, height});
     if (found == entries.end()) return nullptr;
     found->second.lastFrame = frame;
     return found->second.texture.get();
 }
 
-SDL_Texture* TextureCache::FindClosest(const std::string& name, int width, int height,
-                                       double within) {
+const Texture* TextureCache::FindClosest(const std::string& name, int width, int height,
+                                         double within) {
     auto ratio = [](int a, int b) {
         return static_cast<double>(std::max(a, b)) / std::max(1, std::min(a, b));
     };
@@ -33,11 +33,9 @@ SDL_Texture* TextureCache::FindClosest(const std::string& name, int width, int h
     return closest->texture.get();
 }
 
-SDL_Texture* TextureCache::Add(const std::string& name, int width, int height, TexturePtr texture) {
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(texture.get(), nullptr, nullptr, &textureWidth, &textureHeight);
-    long long pixels = static_cast<long long>(textureWidth) * textureHeight;
+const Texture* TextureCache::Add(const std::string& name, int width, int height,
+                                 std::unique_ptr<Texture> texture) {
+    long long pixels = texture->texels();
     Entry& entry = entries[{name, width, height}];
     held += pixels - entry.pixels;
     entry = {std::move(texture), pixels, frame};

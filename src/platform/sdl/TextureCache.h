@@ -3,9 +3,10 @@
 // frame draws always stays.
 #pragma once
 
-#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/Texture.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -17,11 +18,12 @@ public:
 
     // The texture of that name rasterised at that size, now marked as drawn this frame; null
     // when there is none.
-    SDL_Texture* Find(const std::string& name, int width, int height);
+    const Texture* Find(const std::string& name, int width, int height);
     // Of the textures of that name, the one whose size is closest to that one, marked as drawn;
     // null when none has both sides within that ratio of the size's.
-    SDL_Texture* FindClosest(const std::string& name, int width, int height, double within);
-    SDL_Texture* Add(const std::string& name, int width, int height, TexturePtr texture);
+    const Texture* FindClosest(const std::string& name, int width, int height, double within);
+    const Texture* Add(const std::string& name, int width, int height,
+                       std::unique_ptr<Texture> texture);
     void SetBudget(long long pixelBudget) { budget = pixelBudget; }
     // Ends the frame: frees textures over the budget.
     void EndFrame();
@@ -30,7 +32,7 @@ public:
 
 private:
     struct Entry {
-        TexturePtr texture;
+        std::unique_ptr<Texture> texture;
         long long pixels = 0;
         long long lastFrame = 0;
     };

@@ -2,6 +2,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/services/Random.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,97 @@ TEST_F(Contacts, EachTouchingPairOfAWideFieldIsHeardOnce) {
     std::sort(heard.begin(), heard.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(heard, expected);
+}
+
+using Layout = std::vector<Placement>;
+
+Layout Lattice(const Placement& shape, int side, float spacing, Vec2 from = {}) {
+    Layout layout;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            layout.push_back(shape.At(from.x + x * spacing, from.y + y * spacing));
+    return layout;
+}
+
+// Boxes and circles of sizes up to the given one, turned every way, over a field from its
+// corner.
+Layout Scattered(int count, Vec2 from, Vec2 field, float largest, std::uint64_t seed) {
+    platform::Random random(seed);
+    auto upTo = [&](float most) { return most * random.NextFloat(); };
+    Layout layout;
+    for (int i = 0; i < count; ++i) {
+        Placement shape = i % 2 ? Circle(0.05f + upTo(largest / 2))
+                                : Box(0.1f + upTo(largest), 0.1f + upTo(largest)).Turned(upTo(90));
+        layout.push_back(shape.At(from.x + upTo(field.x), from.y + upTo(field.y)));
+    }
+    return layout;
+}
+
+Layout Joined(Layout a, const Layout& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Layouts that strain the pair search. Every contact begins and ends once, in the order an
+// all-pairs check of the shapes finds them: by the colliders' making, first then second.
+TEST_F(Contacts, EveryLayoutMeetsAsAnAllPairsCheckOfItsShapes) {
+    struct Case {
+        const char* name;
+        Layout layout;
+    };
+    Layout row;
+    for (int i = 0; i < 20; ++i)
+        row.push_back(Box(1, 0.5f).At(-19.0f + 2 * i, 0.3f));
+    const Case cases[] = {
+        {"pairs across cell borders", Lattice(Box(), 6, 0.9f)},
+        {"turned and round across cell borders",
+         Joined(Lattice(Box().Turned(30), 5, 1.1f), Lattice(Circle(0.5f), 5, 0.95f, {0.5f, 0.5f}))},
+        {"a huge collider over many small ones",
+         Joined({Box(40, 40).At(10, 10)}, Scattered(60, {0, 0}, {20, 20}, 1.5f, 1))},
+        {"several huge colliders over each other and many small ones",
+         Joined(Scattered(6, {0, 0}, {20, 20}, 30, 2), Scattered(60, {0, 0}, {20, 20}, 1.5f, 3))},
+        {"a long box across a row of triggers", Joined({Box(40, 0.5f)}, row)},
+        {"all in one place", Layout(8, Box(1, 2).At(2, 2))},
+        {"edges and corners exactly touching",
+         {Box(), Box().At(1, 0), Box().At(1, 1), Box().At(0, -1), Circle(0.5f).At(3, 0),
+          Circle(0.5f).At(4, 0), Box().At(5, 0)}},
+        {"far apart", Joined(Scattered(20, {0, 0}, {5, 5}, 1.5f, 4),
+                             Scattered(20, {1e4f, -1e4f}, {5, 5}, 1.5f, 5))},
+        {"negative coordinates", Scattered(60, {-300, -200}, {10, 10}, 1.5f, 6)},
+        {"zero-size",
+         {Box(0, 0), Box(2, 2).At(0.5f, 0), Box(0, 0).At(1.5f, 0), Circle(0).At(0.2f, 0), Box(0, 0),
+          Box(0, 3).At(0.5f, 0), Circle(0).At(5, 5), Box(0, 0).At(5, 5)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> objects;
+        for (const Placement& at : c.layout) {
+            GameObject* object = Place("C" + std::to_string(objects.size()), at);
+            object->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+            object->GetComponent<Collider2D>()->isTrigger = true;
+            objects.push_back(object);
+        }
+        Journal begins;
+        Journal ends;
+        for (size_t i = 0; i < objects.size(); ++i)
+            for (size_t j = i + 1; j < objects.size(); ++j) {
+                const platform::WorldShape first = objects[i]->GetComponent<Collider2D>()->Placed();
+                if (!first.Overlaps(objects[j]->GetComponent<Collider2D>()->Placed())) continue;
+                const std::string& a = objects[i]->name();
+                const std::string& b = objects[j]->name();
+                begins.insert(begins.end(), {a + "+" + b, b + "+" + a});
+                ends.insert(ends.end(), {a + "-" + b, b + "-" + a});
+            }
+        Step();
+        EXPECT_EQ(Heard(), begins);
+        Step();
+        EXPECT_EQ(Heard(), Journal{}) << "a lasting contact begins once";
+        for (size_t i = 0; i < objects.size(); ++i)
+            objects[i]->localPosition = {1000.0f * i, 0, 0};
+        Step();
+        EXPECT_EQ(Heard(), ends);
+        Clear();
+    }
 }
 
 TEST_F(Contacts, BodyOnlyCarriesCollidersOfItsOwnObject) {

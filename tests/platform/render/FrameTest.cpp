@@ -258,6 +258,29 @@ TEST(WindowFrames, TurnByQuartersLikeTheSoftwareRenderer) {
     ExpectLooksLike(*frame, "quarters", 48, 0.015);
 }
 
+// The compositor's frame goes to the window as drawn, and follows the window's size.
+TEST(WindowFrames, AWindowWithoutAGpuShowsTheCompositorsFrame) {
+    SoftwareWindow window(480, 270);
+    if (!window.renderer) GTEST_SKIP() << window.error;
+    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    window.engine.LoadScene("Layers", layersScene);
+    auto frame = window.Frame();
+    ASSERT_TRUE(frame);
+    ExpectLooksLike(*frame, "layers");
+    SDL_Surface* shown = SDL_GetWindowSurface(window.window);
+    ASSERT_NE(shown, nullptr);
+    platform::SurfacePtr screen(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+    ASSERT_TRUE(screen);
+    ExpectLooksLike(*screen, "layers");
+
+    SDL_SetWindowSize(window.window, 320, 180);
+    auto smaller = window.Frame();
+    ASSERT_TRUE(smaller);
+    EXPECT_EQ(smaller->w, 320);
+    EXPECT_EQ(smaller->h, 180);
+}
+
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in
 // a sharp edge rather than a blur.
 TEST(PictureSharpness, SvgIsRasterisedAtTheDrawnSize) {

@@ -91,6 +91,20 @@ public:
     }
 };
 
+// A window without a GPU: the compositor draws into a surface shown in the window.
+class SoftwareWindow : public VideoWindow, public Offscreen {
+public:
+    SoftwareWindow(int width, int height) : VideoWindow(width, height), Offscreen(nullptr) {
+        if (!window) {
+            error = SDL_GetError();
+            return;
+        }
+        platform::SurfacePtr target(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        Attach(std::make_unique<platform::SdlRenderer>(std::move(target), window));
+    }
+};
+
 // Every channel of every pixel within the tolerance of the reference, but for the given share of
 // pixels (edges that renderers sample differently).
 inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, int tolerance = 24,

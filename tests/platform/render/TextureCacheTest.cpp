@@ -7,41 +7,33 @@ using namespace platform;
 
 namespace {
 
-class Caching : public ::testing::Test {
-protected:
-    Caching()
-        : target(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(target.get())) {}
+// 64 pixels each.
+std::unique_ptr<Texture> Eight() {
+    auto texture = std::make_unique<Texture>();
+    texture->width = 8;
+    texture->height = 8;
+    return texture;
+}
 
-    // 64 pixels each.
-    TexturePtr Texture() {
-        return TexturePtr(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                            SDL_TEXTUREACCESS_STATIC, 8, 8));
-    }
-
-    SurfacePtr target;
-    RendererPtr renderer;
-};
-
-TEST_F(Caching, OverTheBudgetTheLongestUndrawnGoFirstAndThisFramesStay) {
+TEST(Caching, OverTheBudgetTheLongestUndrawnGoFirstAndThisFramesStay) {
     TextureCache crowded(100);
-    crowded.Add("a", 8, 8, Texture());
-    crowded.Add("b", 8, 8, Texture());
+    crowded.Add("a", 8, 8, Eight());
+    crowded.Add("b", 8, 8, Eight());
     crowded.EndFrame();
     EXPECT_EQ(crowded.size(), 2u) << "both drawn in the frame";
 
     TextureCache cache(150);
-    cache.Add("a", 8, 8, Texture());
+    cache.Add("a", 8, 8, Eight());
     cache.EndFrame();
-    cache.Add("b", 8, 8, Texture());
+    cache.Add("b", 8, 8, Eight());
     cache.EndFrame();
-    cache.Add("c", 8, 8, Texture());
+    cache.Add("c", 8, 8, Eight());
     cache.EndFrame();
     EXPECT_EQ(cache.Find("a", 8, 8), nullptr);
     EXPECT_EQ(cache.size(), 2u);
 
     cache.Find("b", 8, 8);
-    cache.Add("d", 8, 8, Texture());
+    cache.Add("d", 8, 8, Eight());
     cache.EndFrame();
     EXPECT_EQ(cache.Find("c", 8, 8), nullptr);
     EXPECT_NE(cache.Find("b", 8, 8), nullptr);
@@ -49,16 +41,16 @@ TEST_F(Caching, OverTheBudgetTheLongestUndrawnGoFirstAndThisFramesStay) {
     EXPECT_EQ(cache.pixels(), 128);
 }
 
-TEST_F(Caching, TheClosestSizeOfANameWithinTheRatio) {
+TEST(Caching, TheClosestSizeOfANameWithinTheRatio) {
     TextureCache cache(1 << 20);
-    SDL_Texture* small = cache.Add("a", 100, 100, Texture());
-    SDL_Texture* wide = cache.Add("a", 200, 100, Texture());
-    cache.Add("b", 120, 120, Texture());
+    const Texture* small = cache.Add("a", 100, 100, Eight());
+    const Texture* wide = cache.Add("a", 200, 100, Eight());
+    cache.Add("b", 120, 120, Eight());
     struct Case {
         const char* name;
         int width;
         int height;
-        SDL_Texture* expected;
+        const Texture* expected;
     };
     for (const Case& asked :
          {Case{"a", 110, 110, small}, Case{"a", 190, 90, wide}, Case{"a", 170, 100, wide},

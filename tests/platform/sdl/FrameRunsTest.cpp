@@ -10,9 +10,9 @@ using namespace platform;
 namespace {
 
 // Stand-ins: runs only compare textures, never draw them.
-SDL_Texture* Texture(int which) {
-    static char textures[4];
-    return reinterpret_cast<SDL_Texture*>(&textures[which]);
+const Texture* Raster(int which) {
+    static Texture textures[4];
+    return &textures[which];
 }
 
 // Two triangles over the rectangle.
@@ -28,11 +28,11 @@ const PixelRect whole{0, 0, 400, 300};
 
 TEST(FrameRuns, CallsOfOneTextureAndClipJoinIntoOneRun) {
     FrameRuns frame;
-    frame.Add(Texture(0), whole, Square(10, 10, 20));
-    frame.Add(Texture(0), whole, Square(100, 50, 20));
-    frame.Add(Texture(1), whole, Square(0, 0, 10));
-    frame.Add(Texture(1), {0, 0, 50, 50}, Square(0, 0, 10));
-    frame.Add(Texture(0), whole, Square(0, 0, 10));
+    frame.Add(Raster(0), whole, Square(10, 10, 20));
+    frame.Add(Raster(0), whole, Square(100, 50, 20));
+    frame.Add(Raster(1), whole, Square(0, 0, 10));
+    frame.Add(Raster(1), {0, 0, 50, 50}, Square(0, 0, 10));
+    frame.Add(Raster(0), whole, Square(0, 0, 10));
     ASSERT_EQ(frame.runs().size(), 4u);
     EXPECT_EQ(frame.runs()[0].count, 12u);
     EXPECT_EQ(frame.runs()[0].bounds, (PixelRect{10, 10, 110, 60}));
@@ -42,8 +42,8 @@ TEST(FrameRuns, CallsOfOneTextureAndClipJoinIntoOneRun) {
 
 TEST(FrameRuns, BoundsCoverPartPixelsAndStayInTheClip) {
     FrameRuns frame;
-    frame.Add(Texture(0), whole, Square(10.5f, 20.25f, 5));
-    frame.Add(Texture(1), {0, 0, 50, 50}, Square(40, 40, 30));
+    frame.Add(Raster(0), whole, Square(10.5f, 20.25f, 5));
+    frame.Add(Raster(1), {0, 0, 50, 50}, Square(40, 40, 30));
     EXPECT_EQ(frame.runs()[0].bounds, (PixelRect{10, 20, 6, 6}));
     EXPECT_EQ(frame.runs()[1].bounds, (PixelRect{40, 40, 10, 10}));
 }
@@ -58,9 +58,9 @@ struct DamageCase {
 TEST(FrameRuns, DamageSpansWhatChangedBeforeAndAfter) {
     auto before = [] {
         FrameRuns frame;
-        frame.Add(Texture(0), whole, Square(0, 0, 10));
-        frame.Add(Texture(1), whole, Square(100, 100, 10));
-        frame.Add(Texture(2), whole, Square(200, 200, 10));
+        frame.Add(Raster(0), whole, Square(0, 0, 10));
+        frame.Add(Raster(1), whole, Square(100, 100, 10));
+        frame.Add(Raster(2), whole, Square(200, 200, 10));
         return frame;
     }();
     const DamageCase cases[] = {
@@ -93,7 +93,7 @@ TEST(FrameRuns, DamageSpansWhatChangedBeforeAndAfter) {
     for (const DamageCase& c : cases) {
         FrameRuns after;
         for (const auto& [texture, square] : c.after)
-            after.Add(Texture(texture), whole, square);
+            after.Add(Raster(texture), whole, square);
         EXPECT_EQ(FrameRuns::Damage(before, after), c.damage) << c.name;
     }
 }
