@@ -136,6 +136,8 @@ inline void ExpectLooksLike(const SDL_Surface& frame, const std::string& name, i
         }
     if (different > share * frame.w * frame.h) {
         fs::path actual = fs::temp_directory_path() / ("moonbrew-" + name + ".png");
+        // References in a folder of their own (screens/...) need it there too.
+        fs::create_directories(actual.parent_path());
         IMG_SavePNG(const_cast<SDL_Surface*>(&frame), actual.c_str());
         ADD_FAILURE() << name << ": " << different << " pixels differ by up to " << worst
                       << " from the reference; this frame is in " << actual;
