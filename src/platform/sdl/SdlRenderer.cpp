@@ -50,12 +50,23 @@ SdlRenderer::SdlRenderer(RendererPtr renderer, TextRasteriser::Fonts fonts)
     : renderer(std::move(renderer)), text(std::move(fonts)), cache(0) {
     placeholder = Make(PictureRasteriser::Placeholder(), false);
     dot = Make(SoftDot(), true);
+    SDL_AddEventWatch(WatchWindows, this);
 }
 
 SdlRenderer::SdlRenderer(SurfacePtr target, SDL_Window* window, TextRasteriser::Fonts fonts)
     : target(std::move(target)), window(window), text(std::move(fonts)), cache(0) {
     placeholder = Make(PictureRasteriser::Placeholder(), false);
     dot = Make(SoftDot(), true);
+    SDL_AddEventWatch(WatchWindows, this);
+}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DelEventWatch(WatchWindows, this);
+}
+
+int SdlRenderer::WatchWindows(void* renderer, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) static_cast<SdlRenderer*>(renderer)->onScreen = false;
+    return 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
@@ -148,6 +159,18 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     PixelRect whole{0, 0, width(), height()};
     PixelRect damage = FrameRuns::Damage(shown, drawing).Intersection(whole);
+    // Nothing changed and the window still shows the last frame: nothing to draw or show.
+    if (!(kept && onScreen && damage.empty())) {
+        DrawOutput(whole, damage);
+        onScreen = true;
+        Show();
+    }
+    cache.EndFrame();
+    std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
+    ++frames;
+}
+
+void SdlRenderer::DrawOutput(const PixelRect& whole, const PixelRect& damage) {
     // When most of an accelerated window's frame changes, drawing it straight into the window
     // costs less than drawing into the kept frame and copying that over. The kept frame is
     // drawn again once changes get small, or when the pixels are read.
@@ -156,21 +179,17 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_SetRenderTarget(renderer.get(), nullptr);
         Redraw(whole);
         kept = false;
-    } else {
-        PrepareOutput();
-        Redraw(kept ? damage : whole);
-        // A surface or a target texture holds its pixels until they are drawn over.
-        kept = target || frame;
-        if (frame) {
-            SDL_SetRenderTarget(renderer.get(), nullptr);
-            SDL_RenderSetClipRect(renderer.get(), nullptr);
-            SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
-        }
+        return;
     }
-    cache.EndFrame();
-    std::erase_if(sizesAsked, [&](const auto& asked) { return asked.second < frames; });
-    ++frames;
-    Show();
+    PrepareOutput();
+    Redraw(kept ? damage : whole);
+    // A surface or a target texture holds its pixels until they are drawn over.
+    kept = target || frame;
+    if (frame) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+    }
 }
 
 void SdlRenderer::Show() {

@@ -12,6 +12,7 @@
 #include "platform/sdl/TextRasteriser.h"
 #include "platform/sdl/TextureCache.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +35,7 @@ public:
                 TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
     // For a window: accelerated where possible, the compositor otherwise; null with the reason.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string& error);
+    ~SdlRenderer() override;
 
     int width() const override;
     int height() const override;
@@ -55,7 +57,11 @@ private:
     void PrepareOutput();
     // Draws the frame's runs over that area of the output, cleared first.
     void Redraw(const PixelRect& area);
+    // Brings the output up to this frame, given the area that differs from the last.
+    void DrawOutput(const PixelRect& whole, const PixelRect& damage);
     void Show();
+    // Marks the shown frame as lost on any window event: uncovered, resized, restored.
+    static int WatchWindows(void* renderer, SDL_Event* event);
 
     SurfacePtr target;
     SDL_Window* window = nullptr;
@@ -75,6 +81,8 @@ private:
     FrameRuns drawing;
     FrameRuns shown;
     bool kept = false;
+    // The window shows the last frame drawn, so a frame without changes need not be shown.
+    std::atomic<bool> onScreen = false;
     std::vector<SDL_Vertex> geometry;
     std::vector<SDL_Vertex> trimmed;
 };

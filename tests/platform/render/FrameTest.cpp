@@ -281,6 +281,32 @@ TEST(WindowFrames, AWindowWithoutAGpuShowsTheCompositorsFrame) {
     EXPECT_EQ(smaller->h, 180);
 }
 
+// A frame without changes is not shown again, unless the window lost what it showed.
+TEST(WindowFrames, AStillFrameIsShownAgainOnlyAfterAWindowEvent) {
+    SoftwareWindow window(480, 270);
+    if (!window.renderer) GTEST_SKIP() << window.error;
+    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    window.engine.LoadScene("Layers", layersScene);
+    ASSERT_TRUE(window.Frame());
+    SDL_Surface* shown = SDL_GetWindowSurface(window.window);
+    ASSERT_NE(shown, nullptr);
+    auto screen = [&] {
+        return platform::SurfacePtr(SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0));
+    };
+    SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 255, 0, 0));
+    ASSERT_TRUE(window.Frame());
+    EXPECT_EQ(Offscreen::Pixel(*screen(), 240, 135), 0xffff0000u) << "shown again unchanged";
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(window.window);
+    SDL_PushEvent(&exposed);
+    ASSERT_TRUE(window.Frame());
+    ExpectLooksLike(*screen(), "layers");
+}
+
 // A picture of 10 pixels drawn 240 wide is rasterised at that size, so its two halves meet in
 // a sharp edge rather than a blur.
 TEST(PictureSharpness, SvgIsRasterisedAtTheDrawnSize) {
