@@ -3,7 +3,7 @@
 #include "platform/sdl/PixelBlend.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace platform {
@@ -49,10 +49,79 @@ namespace {
 }
 #endif
 
+#if defined(__x86_64__)
+// The same eight at a time, on processors with AVX2: each half of a register is worked as the
+// four-at-a-time code works its register.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Times8(__m256i a, __m256i b) {
+    __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Over8(__m256i source,
+                                                                 __m256i destination) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i alpha = _mm256_srli_epi32(source, 24);
+    alpha = _mm256_sub_epi16(_mm256_set1_epi16(255),
+                             _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16)));
+    __m256i kept = _mm256_packus_epi16(
+        Times8(_mm256_unpacklo_epi8(destination, zero), _mm256_unpacklo_epi32(alpha, alpha)),
+        Times8(_mm256_unpackhi_epi8(destination, zero), _mm256_unpackhi_epi32(alpha, alpha)));
+    return _mm256_add_epi8(source, kept);
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i Load8(const Uint32* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+[[gnu::target("avx2"), gnu::always_inline]] inline void Store8(Uint32* at, __m256i value) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Each returns how many pixels it blended, a multiple of eight; the rest is left to the caller.
+[[gnu::target("avx2")]] int OverAvx2(Uint32* to, const Uint32* from, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i source = Load8(from + i);
+        unsigned opaque = static_cast<unsigned>(_mm256_movemask_epi8(
+            _mm256_cmpeq_epi32(_mm256_srli_epi32(source, 24), _mm256_set1_epi32(255))));
+        if (opaque == 0xffffffffu) {
+            Store8(to + i, source);
+        } else if (static_cast<unsigned>(_mm256_movemask_epi8(
+                       _mm256_cmpeq_epi32(source, _mm256_setzero_si256()))) != 0xffffffffu) {
+            Store8(to + i, Over8(source, Load8(to + i)));
+        }
+    }
+    return i;
+}
+
+[[gnu::target("avx2")]] int TintedOverAvx2(Uint32* to, const Uint32* from, int count, Uint32 tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i tints = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i source = Load8(from + i);
+        if (static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi32(source, zero))) ==
+            0xffffffffu)
+            continue;
+        __m256i tinted = _mm256_packus_epi16(Times8(_mm256_unpacklo_epi8(source, zero), tints),
+                                             Times8(_mm256_unpackhi_epi8(source, zero), tints));
+        Store8(to + i, Over8(tinted, Load8(to + i)));
+    }
+    return i;
+}
+#endif
+
 } // namespace
 
 void RowBlend::Over(Uint32* to, const Uint32* from, int count) {
     int i = 0;
+#if defined(__x86_64__)
+    if (HasAvx2()) i = OverAvx2(to, from, count);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) {
         __m128i source = Load(from + i);
@@ -72,6 +141,9 @@ void RowBlend::Over(Uint32* to, const Uint32* from, int count) {
 
 void RowBlend::TintedOver(Uint32* to, const Uint32* from, int count, Uint32 tint) {
     int i = 0;
+#if defined(__x86_64__)
+    if (HasAvx2()) i = TintedOverAvx2(to, from, count, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);

@@ -1,6 +1,6 @@
 // Rows of premultiplied texels blended over rows of pixels (or mixed), four at a time in 16-bit
-// lanes where the processor has SSE2 (every x86-64 one); the same arithmetic as PixelBlend, pixel
-// by pixel, elsewhere and for the rest of a row.
+// lanes where the processor has SSE2 (every x86-64 one), blends eight at a time where it has
+// AVX2; the same arithmetic as PixelBlend, pixel by pixel, elsewhere and for the rest of a row.
 #pragma once
 
 #include <SDL_stdinc.h>

@@ -9,15 +9,20 @@ using namespace platform;
 
 namespace {
 
-// Rows of every length up to a few groups of four, of clear, opaque and part-covering texels
-// mixed, over a background of many shades: four at a time must come out as one at a time.
+// Rows of every length up to a few groups of eight, of clear, opaque and part-covering texels
+// mixed, over a background of many shades: eight or four at a time must come out as one at a
+// time.
 TEST(RowBlend, AsPixelByPixelAtAnyLengthAndMixOfTexels) {
-    const Uint32 texels[] = {0x00000000, 0xff102030, 0x80406080, 0x01010000,
-                             0xffffffff, 0x00000000, 0x00000000, 0x00000000,
-                             0x7f7f7f7f, 0xc0102030, 0x00000000, 0xff000000};
+    const Uint32 texels[] = {0x00000000, 0xff102030, 0x80406080, 0x01010000, 0xffffffff, 0x00000000,
+                             0x00000000, 0x00000000, 0x7f7f7f7f, 0xc0102030, 0x00000000, 0xff000000,
+                             0xffffffff, 0xff808080, 0xff000000, 0xff102030, 0xffffffff, 0xff808080,
+                             0xff000000, 0xff102030, 0x00000000, 0x00000000, 0x00000000, 0x00000000,
+                             0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x80406080, 0x00000000,
+                             0x40202020, 0x00000000};
     const Uint32 tints[] = {0xffffffff, 0x80808080, 0xff00ff80, 0x40102040};
-    for (int count = 0; count <= 11; ++count)
-        for (int offset = 0; offset + count <= 12; offset += 5) {
+    constexpr int texelCount = sizeof(texels) / sizeof(texels[0]);
+    for (int count = 0; count < texelCount; ++count)
+        for (int offset = 0; offset + count <= texelCount; offset += 5) {
             std::vector<Uint32> background;
             for (int i = 0; i < count; ++i)
                 background.push_back(0xff000000 | (i * 0x2a1b37u & 0xffffff));
