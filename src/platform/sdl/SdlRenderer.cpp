@@ -219,7 +219,11 @@ void SdlRenderer::Redraw(const PixelRect& area) {
     SDL_RenderSetClipRect(out, &rect);
     SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
-    SDL_RenderFillRect(out, &rect);
+    // Clearing a whole target is a driver's fast path; filling it is a full-screen draw.
+    if (area == PixelRect{0, 0, width(), height()})
+        SDL_RenderClear(out);
+    else
+        SDL_RenderFillRect(out, &rect);
     // Untextured triangles blend by the draw mode.
     SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_BLEND);
     for (const FrameRuns::Run& run : drawing.runs()) {
