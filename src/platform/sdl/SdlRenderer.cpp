@@ -57,7 +57,7 @@ SdlRenderer::SdlRenderer(SurfacePtr target, SDL_Window* window, TextRasteriser::
     : target(std::move(target)), window(window), text(std::move(fonts)), cache(0) {
     placeholder = Make(PictureRasteriser::Placeholder(), false);
     dot = Make(SoftDot(), true);
-    SDL_AddEventWatch(WatchWindows, this);
+    if (window) SDL_AddEventWatch(WatchWindows, this);
 }
 
 SdlRenderer::~SdlRenderer() {

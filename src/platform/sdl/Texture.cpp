@@ -41,7 +41,6 @@ std::unique_ptr<Texture> Texture::Premultiplied(const SDL_Surface* surface, bool
     texture->smooth = smooth;
     texture->pixels.resize(static_cast<size_t>(surface->w) * surface->h);
     texture->rows.resize(surface->h);
-    texture->content = ContentOf(*surface);
     for (int y = 0; y < surface->h; ++y) {
         auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
                                                      y * surface->pitch);
@@ -61,6 +60,8 @@ std::unique_ptr<Texture> Texture::Premultiplied(const SDL_Surface* surface, bool
         if (row.end == 0) row.begin = 0;
         for (int x = row.begin; x < row.end; ++x)
             row.opaque = row.opaque && to[x] >> 24 == 255;
+        if (row.end > row.begin)
+            texture->content = texture->content.Union({row.begin, y, row.end - row.begin, 1});
     }
     return texture;
 }
