@@ -14,6 +14,8 @@ public:
     std::string label;
     // Runs inside the Update callback, for tests that change the world mid-frame.
     std::function<void(Recorder&)> onUpdate;
+    // Runs inside the Start callback.
+    std::function<void(Recorder&)> onStart;
 
     void Ping() { Note("Ping"); }
     void PingWith(int value) { Note("Ping " + std::to_string(value)); }
@@ -30,6 +32,7 @@ protected:
     void OnEnable() override { Note("OnEnable"); }
     platform::Routine Start() override {
         Note("Start");
+        if (onStart) onStart(*this);
         return {};
     }
     void Update() override {

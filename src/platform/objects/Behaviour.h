@@ -96,6 +96,8 @@ private:
     bool started = false;
     bool tornDown = false;
     int runnerSlot = -1;
+    // Its place in the runner's queue of behaviours waiting for their first frame.
+    int startSlot = -1;
     std::vector<RoutineTask*> routines;
 };
 

@@ -4,14 +4,17 @@
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Guard.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace platform {
 
 void BehaviourRunner::Add(Behaviour& behaviour) {
     behaviour.runnerSlot = static_cast<int>(live.size());
     live.push_back(&behaviour);
-    if (!behaviour.started) pendingStart.push_back(&behaviour);
+    if (!behaviour.started && behaviour.startSlot < 0) {
+        behaviour.startSlot = static_cast<int>(pendingStart.size());
+        pendingStart.push_back(&behaviour);
+    }
 }
 
 void BehaviourRunner::Remove(Behaviour& behaviour) {
@@ -23,24 +26,26 @@ void BehaviourRunner::Remove(Behaviour& behaviour) {
 
 void BehaviourRunner::Forget(Behaviour& behaviour) {
     Remove(behaviour);
-    pendingStart.erase(std::remove(pendingStart.begin(), pendingStart.end(), &behaviour),
-                       pendingStart.end());
+    if (behaviour.startSlot >= 0) pendingStart[behaviour.startSlot] = nullptr;
+    behaviour.startSlot = -1;
 }
 
+// Walked by index: the calls may enable more behaviours, which start in this pass too.
 void BehaviourRunner::RunStarts() {
-    while (!pendingStart.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(pendingStart);
-        for (Behaviour* behaviour : batch) {
-            // A behaviour disabled before its first frame is queued again when re-enabled.
-            if (!behaviour->live || behaviour->started) continue;
-            behaviour->started = true;
-            Guarded(behaviour, "Start", [&] {
-                Routine routine = behaviour->Start();
-                if (routine) behaviour->StartRoutine("Start", std::move(routine));
-            });
-        }
+    for (size_t i = 0; i < pendingStart.size(); ++i) {
+        Behaviour* behaviour = pendingStart[i];
+        if (!behaviour) continue;
+        pendingStart[i] = nullptr;
+        behaviour->startSlot = -1;
+        // A behaviour disabled before its first frame is queued again when re-enabled.
+        if (!behaviour->live) continue;
+        behaviour->started = true;
+        Guarded(behaviour, "Start", [&] {
+            Routine routine = behaviour->Start();
+            if (routine) behaviour->StartRoutine("Start", std::move(routine));
+        });
     }
+    pendingStart.clear();
 }
 
 template <class Call>

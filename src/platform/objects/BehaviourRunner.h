@@ -29,6 +29,7 @@ private:
     void RunStarted(Call call);
 
     std::vector<Behaviour*> live;
+    // In the order they were enabled; a forgotten one leaves a hole.
     std::vector<Behaviour*> pendingStart;
     std::size_t holes = 0;
 };

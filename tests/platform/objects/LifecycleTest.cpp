@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using platform::GameObject;
 
 namespace {
@@ -97,6 +99,29 @@ TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(Of("B"), (Calls{"Awake", "OnEnable"})) << "no Update in the frame it was created";
     engine.Step();
     EXPECT_EQ(Of("B"), (Calls{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+}
+
+TEST_F(Lifecycle, WaitingBehavioursStartOnceInTheOrderTheyWereEnabled) {
+    auto* spawner = GameObject::Create("S")->AddComponent<Recorder>();
+    spawner->onUpdate = [](Recorder& self) {
+        std::map<std::string, Recorder*> made;
+        for (const char* name : {"A", "B", "C", "D"})
+            made[name] = GameObject::Create(name)->AddComponent<Recorder>();
+        // Made in a Start call: starts in the same pass, after those already waiting.
+        made["A"]->onStart = [](Recorder&) { GameObject::Create("E")->AddComponent<Recorder>(); };
+        // Gone at the end of this frame, before its first.
+        platform::Object::Destroy(made["B"]->gameObject());
+        // Switched off and on again while waiting: keeps its place and starts once.
+        made["C"]->SetEnabled(false);
+        made["C"]->SetEnabled(true);
+        self.onUpdate = nullptr;
+    };
+    engine.Step(2);
+    Calls starts;
+    for (const std::string& entry : journal)
+        if (entry.ends_with(".Start") && !entry.starts_with("S.")) starts.push_back(entry);
+    EXPECT_EQ(starts, (Calls{"A.Start", "C.Start", "D.Start", "E.Start"}));
+    EXPECT_EQ(Of("B"), (Calls{"Awake", "OnEnable", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(Lifecycle, ObjectActivatedDuringUpdateRunsFromNextFrame) {
