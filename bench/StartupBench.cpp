@@ -26,6 +26,13 @@ std::vector<const char*> GameCommand(std::vector<const char*> arguments) {
     return arguments;
 }
 
+// The game keeps a backup beside its prefs, and a backup left alone is restored at the next
+// start: both go, before and after a benchmark, so that none starts from what another left.
+void RemovePrefs(const std::string& prefs) {
+    std::filesystem::remove(prefs);
+    std::filesystem::remove(prefs + ".backup");
+}
+
 // Runs the game to its end: true when it ended well; its peak memory raises the one given.
 bool Spawn(const std::vector<const char*>& command, long& peakKb) {
     pid_t child;
@@ -70,8 +77,9 @@ void BM_StartToFirstFrame(benchmark::State& state, bool headless, const char* wi
                                      "off",      "--prefs", prefs.c_str()};
     if (headless) argv.push_back("--headless");
     argv.insert(argv.end(), {"--window", window});
+    RemovePrefs(prefs);
     RunGame(state, argv);
-    std::filesystem::remove(prefs);
+    RemovePrefs(prefs);
 }
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless, true, "1280x720")
     ->Unit(benchmark::kMillisecond)
@@ -92,6 +100,7 @@ void BM_TenSecondsOffscreen(benchmark::State& state) {
     std::string shot = (folder / "moonbrew-bench-offscreen.png").string();
     auto cache = folder / "moonbrew-bench-offscreen-cache";
     std::filesystem::remove_all(cache);
+    RemovePrefs(prefs);
     const char* userCache = std::getenv("XDG_CACHE_HOME");
     std::optional<std::string> kept;
     if (userCache) kept = userCache;
@@ -109,7 +118,7 @@ void BM_TenSecondsOffscreen(benchmark::State& state) {
     else
         unsetenv("XDG_CACHE_HOME");
     std::filesystem::remove_all(cache);
-    std::filesystem::remove(prefs);
+    RemovePrefs(prefs);
     std::filesystem::remove(shot);
 }
 // 0: warm; 1: fresh.
