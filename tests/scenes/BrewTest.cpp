@@ -99,6 +99,18 @@ protected:
         Seconds(2);
     }
 
+    // The cauldron shows the brewed bunny, kept in the collection, under the popup that
+    // congratulates.
+    void ExpectTheBunnyBrewed() {
+        EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
+        EXPECT_EQ(GamePrefs::Collection(), "CreatureBunny");
+        GameObject& popUp = At("Canvas/PopUps/PopUpGameFinished");
+        EXPECT_TRUE(popUp.activeInHierarchy());
+        EXPECT_EQ(
+            popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
+            "Congratulations!");
+    }
+
     TestEngine engine{MOONBREW_CONTENT_DIR};
 };
 
@@ -117,13 +129,7 @@ TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
     }
     EXPECT_EQ(holder.childCount(), 0);
     Seconds(7.5);
-    EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
-    EXPECT_EQ(GamePrefs::Collection(), "CreatureBunny");
-    GameObject& popUp = At("Canvas/PopUps/PopUpGameFinished");
-    EXPECT_TRUE(popUp.activeInHierarchy());
-    EXPECT_EQ(
-        popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
-        "Congratulations!");
+    ExpectTheBunnyBrewed();
 
     Tap("Canvas/PopUps/PopUpGameFinished/AnimationHolder/Body/ButtonsHolder/ButtonTryAgain");
     Reach("05_SpellSelection");
@@ -150,13 +156,7 @@ TEST_F(Brew, BackFromTheCollectionTheCauldronShowsTheBrewedCreatureAgain) {
     Tap("Canvas/UIButtonsHolder/ButtonBack");
     Reach("06_PotionMaking");
     Seconds(2);
-    EXPECT_NE(At("Canvas/Gameplay/Creatures").Find("CreatureBunny"), nullptr);
-    EXPECT_EQ(GamePrefs::Collection(), "CreatureBunny");
-    GameObject& popUp = At("Canvas/PopUps/PopUpGameFinished");
-    EXPECT_TRUE(popUp.activeInHierarchy());
-    EXPECT_EQ(
-        popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
-        "Congratulations!");
+    ExpectTheBunnyBrewed();
     EXPECT_FALSE(At("Canvas/Menus/CollectedItems").activeInHierarchy());
 
     // Trying again from there brews afresh: the book's recipe, the game buttons, no result.

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/RowBlend.h"
+#include "platform/sdl/SurfaceRow.h"
 #include "platform/sdl/TexelSampler.h"
 #include "platform/sdl/TriangleFiller.h"
 
@@ -75,28 +76,21 @@ std::optional<Upright> UprightOf(std::span<const DrawList::Vertex> six) {
     return r;
 }
 
-Uint32* RowOf(SDL_Surface& target, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
-}
-
 // Texel rows copied onto pixel rows, downwards or upside down (a step of -1): only where the
 // texture has anything, copied where the row is opaque and untinted.
 void DrawOneToOne(SDL_Surface& target, const Texture& texture, Uint32 tint, int left, int top,
                   int right, int bottom, int column, int row, int step) {
-    bool untinted = tint == 0xffffffff;
     for (int y = top; y < bottom; ++y, row += step) {
         const Texture::Row& span = texture.rows[row];
         int begin = std::max(left, span.begin - column + left);
         int end = std::min(right, span.end - column + left);
         if (begin >= end) continue;
-        Uint32* to = RowOf(target, y) + begin;
+        Uint32* to = SurfaceRow(target, y) + begin;
         const Uint32* from = texture.pixels.data() + static_cast<size_t>(row) * texture.width +
                              column + begin - left;
         int count = end - begin;
-        if (untinted && span.opaque)
+        if (tint == 0xffffffff && span.opaque)
             std::memcpy(to, from, count * sizeof(Uint32));
-        else if (untinted)
-            RowBlend::Over(to, from, count);
         else
             RowBlend::TintedOver(to, from, count, tint);
     }
@@ -113,7 +107,7 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
     if (tint >> 24 == 0) return;
     if (!texture) {
         for (int y = top; y < bottom; ++y) {
-            Uint32* to = RowOf(target, y);
+            Uint32* to = SurfaceRow(target, y);
             if (tint >> 24 == 255)
                 std::fill(to + left, to + right, tint);
             else
@@ -143,7 +137,7 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
     constexpr int piece = 256;
     Uint32 texels[piece];
     for (int y = top; y < bottom; ++y, v += down) {
-        Uint32* to = RowOf(target, y);
+        Uint32* to = SurfaceRow(target, y);
         for (int x = left; x < right; x += piece) {
             int count = std::min(piece, right - x);
             double from = u + (x - left) * across;
@@ -151,10 +145,7 @@ void DrawRectangle(SDL_Surface& target, const Texture* texture, const Upright& r
                 TexelSampler::Bilinear(*texture, from, v, across, count, texels);
             else
                 TexelSampler::Nearest(*texture, from, v, across, 0, count, texels);
-            if (tint == 0xffffffff)
-                RowBlend::Over(to + x, texels, count);
-            else
-                RowBlend::TintedOver(to + x, texels, count, tint);
+            RowBlend::TintedOver(to + x, texels, count, tint);
         }
     }
 }

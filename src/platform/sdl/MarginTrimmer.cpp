@@ -1,5 +1,6 @@
 #include "platform/sdl/MarginTrimmer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -31,18 +32,23 @@ SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
             {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
 }
 
-// A triangle cut by four sides has at most seven corners.
-using Polygon = std::vector<SDL_Vertex>;
+// Each side cut adds at most one corner: a triangle cut by four sides has at most seven, held
+// in place so that trimming a frame allocates nothing.
+struct Polygon {
+    std::array<SDL_Vertex, 7> corners;
+    size_t size = 0;
+};
 
 void Cut(const Polygon& in, const Side& side, Polygon& out) {
-    out.clear();
-    for (size_t i = 0; i < in.size(); ++i) {
-        const SDL_Vertex& from = in[i];
-        const SDL_Vertex& to = in[(i + 1) % in.size()];
+    out.size = 0;
+    for (size_t i = 0; i < in.size; ++i) {
+        const SDL_Vertex& from = in.corners[i];
+        const SDL_Vertex& to = in.corners[(i + 1) % in.size];
         float a = side.Beyond(from);
         float b = side.Beyond(to);
-        if (a <= 0) out.push_back(from);
-        if ((a < 0 && b > 0) || (a > 0 && b < 0)) out.push_back(Between(from, to, a / (a - b)));
+        if (a <= 0) out.corners[out.size++] = from;
+        if ((a < 0 && b > 0) || (a > 0 && b < 0))
+            out.corners[out.size++] = Between(from, to, a / (a - b));
     }
 }
 
@@ -60,8 +66,7 @@ void MarginTrimmer::Trim(std::span<const SDL_Vertex> triangles, const PixelRect&
         Side{1, -1, -low(content.y, textureHeight)},
         Side{1, 1, high(content.y + content.height, textureHeight)},
     };
-    Polygon polygon;
-    Polygon cut;
+    std::array<Polygon, 2> polygons;
     for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
         std::span<const SDL_Vertex> corners = triangles.subspan(i, 3);
         bool inside = true;
@@ -72,13 +77,17 @@ void MarginTrimmer::Trim(std::span<const SDL_Vertex> triangles, const PixelRect&
             out.insert(out.end(), corners.begin(), corners.end());
             continue;
         }
-        polygon.assign(corners.begin(), corners.end());
+        Polygon* polygon = &polygons[0];
+        Polygon* cut = &polygons[1];
+        polygon->size = 3;
+        std::copy(corners.begin(), corners.end(), polygon->corners.begin());
         for (const Side& side : sides) {
-            Cut(polygon, side, cut);
+            Cut(*polygon, side, *cut);
             std::swap(polygon, cut);
         }
-        for (size_t k = 1; k + 1 < polygon.size(); ++k)
-            out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+        const auto& kept = polygon->corners;
+        for (size_t k = 1; k + 1 < polygon->size; ++k)
+            out.insert(out.end(), {kept[0], kept[k], kept[k + 1]});
     }
 }
 

@@ -37,13 +37,14 @@ struct PixelBlend {
         Uint32 ag = ((a >> 8 & 0xff00ff) * rest + (b >> 8 & 0xff00ff) * weight) & 0xff00ff00;
         return rb | ag;
     }
+    // A channel of 0..1 as a byte, rounded; outside values clamped.
+    static Uint32 Byte(float value) {
+        return static_cast<Uint32>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    }
     // A colour of 0..1 channels, premultiplied and packed.
     static Uint32 Pack(float r, float g, float b, float a) {
-        auto byte = [](float value) {
-            return static_cast<Uint32>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-        };
         a = std::clamp(a, 0.0f, 1.0f);
-        return byte(a) << 24 | byte(r * a) << 16 | byte(g * a) << 8 | byte(b * a);
+        return Byte(a) << 24 | Byte(r * a) << 16 | Byte(g * a) << 8 | Byte(b * a);
     }
 };
 

@@ -140,6 +140,7 @@ void RowBlend::Over(Uint32* to, const Uint32* from, int count) {
 }
 
 void RowBlend::TintedOver(Uint32* to, const Uint32* from, int count, Uint32 tint) {
+    if (tint == 0xffffffff) return Over(to, from, count);
     int i = 0;
 #if defined(__x86_64__)
     if (HasAvx2()) i = TintedOverAvx2(to, from, count, tint);

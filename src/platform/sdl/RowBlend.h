@@ -10,7 +10,7 @@ namespace platform {
 class RowBlend {
 public:
     static void Over(Uint32* to, const Uint32* from, int count);
-    // Each texel times the tint (a premultiplied colour) first.
+    // Each texel times the tint (a premultiplied colour) first; a white tint leaves it as it is.
     static void TintedOver(Uint32* to, const Uint32* from, int count, Uint32 tint);
     // One colour over every pixel of the row.
     static void ColourOver(Uint32* to, int count, Uint32 colour);

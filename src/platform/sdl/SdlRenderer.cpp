@@ -4,6 +4,7 @@
 #include "platform/sdl/Compositor.h"
 #include "platform/sdl/MarginTrimmer.h"
 #include "platform/sdl/PictureRasteriser.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/ui/Picture.h"
 
 #include <SDL_image.h>
@@ -41,7 +42,7 @@ SurfacePtr SoftDot() {
 }
 
 Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+    return static_cast<Uint8>(PixelBlend::Byte(value));
 }
 
 } // namespace

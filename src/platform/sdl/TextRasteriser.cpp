@@ -1,5 +1,6 @@
 #include "platform/sdl/TextRasteriser.h"
 
+#include "platform/sdl/SurfaceRow.h"
 #include "platform/services/Log.h"
 
 #include <algorithm>
@@ -22,8 +23,7 @@ int WidthOf(TTF_Font* font, const std::string& text) {
 void Cover(const SDL_Surface& glyphs, SDL_Surface& target, int left, int top) {
     for (int y = std::max(0, -top); y < glyphs.h && top + y < target.h; ++y) {
         auto* from = static_cast<const Uint8*>(glyphs.pixels) + y * glyphs.pitch;
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) +
-                                             (top + y) * target.pitch);
+        Uint32* to = SurfaceRow(target, top + y);
         for (int x = std::max(0, -left); x < glyphs.w && left + x < target.w; ++x) {
             Uint32 alpha = reinterpret_cast<const Uint32*>(from)[x] >> 24;
             Uint32 present = to[left + x] >> 24;

@@ -1,5 +1,8 @@
 #include "platform/sdl/Texture.h"
 
+#include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/SurfaceRow.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -10,8 +13,7 @@ PixelRect ContentOf(const SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888) return {0, 0, surface.w, surface.h};
     PixelRect content;
     for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                    y * surface.pitch);
+        const Uint32* row = SurfaceRow(surface, y);
         int left = 0;
         while (left < surface.w && row[left] >> 24 == 0)
             ++left;
@@ -42,17 +44,14 @@ std::unique_ptr<Texture> Texture::Premultiplied(const SDL_Surface* surface, bool
     texture->pixels.resize(static_cast<size_t>(surface->w) * surface->h);
     texture->rows.resize(surface->h);
     for (int y = 0; y < surface->h; ++y) {
-        auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                     y * surface->pitch);
+        const Uint32* from = SurfaceRow(*surface, y);
         Uint32* to = texture->pixels.data() + static_cast<size_t>(y) * surface->w;
         Row& row = texture->rows[y];
         row = {surface->w, 0, true};
         for (int x = 0; x < surface->w; ++x) {
             Uint32 pixel = from[x];
             Uint32 alpha = pixel >> 24;
-            auto times = [alpha](Uint32 channel) { return (channel * alpha + 127) / 255; };
-            to[x] = alpha << 24 | times(pixel >> 16 & 0xff) << 16 | times(pixel >> 8 & 0xff) << 8 |
-                    times(pixel & 0xff);
+            to[x] = alpha << 24 | (PixelBlend::Scale(pixel, alpha) & 0xffffff);
             if (alpha == 0) continue;
             row.begin = std::min(row.begin, x);
             row.end = x + 1;

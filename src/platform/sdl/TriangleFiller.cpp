@@ -2,6 +2,7 @@
 
 #include "platform/sdl/PixelBlend.h"
 #include "platform/sdl/RowBlend.h"
+#include "platform/sdl/SurfaceRow.h"
 #include "platform/sdl/TexelSampler.h"
 
 #include <algorithm>
@@ -122,8 +123,7 @@ void TriangleFiller::Fill(SDL_Surface& target, const Texture* texture,
         double b = (centre < middle.y ? upper : lower).At(centre);
         int begin = FirstAtOrPast(longOnLeft ? a : b, clip.x, right);
         int end = FirstAtOrPast(longOnLeft ? b : a, clip.x, right);
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
+        Uint32* row = SurfaceRow(target, y);
         double down = centre + nudge;
         // In pieces of a row, each read into texels first and then blended.
         constexpr int piece = 256;
@@ -137,8 +137,6 @@ void TriangleFiller::Fill(SDL_Surface& target, const Texture* texture,
             Uint32* to = row + x;
             if (plain && !texture)
                 RowBlend::ColourOver(to, count, tint);
-            else if (plain && tint == 0xffffffff)
-                RowBlend::Over(to, texels, count);
             else if (plain)
                 RowBlend::TintedOver(to, texels, count, tint);
             else
