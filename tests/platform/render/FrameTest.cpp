@@ -25,13 +25,15 @@ const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height=
   <rect width="8" height="8" fill="#ffffff"/>
 </svg>)";
 
+void WritePictures(Offscreen& screen) {
+    screen.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    screen.engine.WriteFile("resources/Pictures/Wide.svg", wide);
+    screen.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+}
+
 class Frames : public ::testing::Test {
 protected:
-    Frames() {
-        screen.engine.WriteFile("resources/Pictures/Marked.svg", marked);
-        screen.engine.WriteFile("resources/Pictures/Wide.svg", wide);
-        screen.engine.WriteFile("resources/Pictures/Plain.svg", plain);
-    }
+    Frames() { WritePictures(screen); }
     Offscreen screen;
 };
 
@@ -238,8 +240,7 @@ objects:
 TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
     AcceleratedWindow window(480, 270);
     if (!window.renderer) GTEST_SKIP() << window.error;
-    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
-    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    WritePictures(window);
     window.engine.LoadScene("Layers", layersScene);
     window.engine.Step();
     auto frame = window.Frame();
@@ -250,9 +251,8 @@ TEST(WindowFrames, DrawLikeTheSoftwareRenderer) {
 TEST(WindowFrames, TurnByQuartersLikeTheSoftwareRenderer) {
     AcceleratedWindow window(480, 270);
     if (!window.renderer) GTEST_SKIP() << window.error;
-    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
-    window.engine.LoadScene("Quarters", QuartersScene());
-    auto frame = window.Frame();
+    WritePictures(window);
+    auto frame = window.Show("Quarters", QuartersScene());
     ASSERT_TRUE(frame);
     // Edges on half pixels fall to either side.
     ExpectLooksLike(*frame, "quarters", 48, 0.015);
@@ -262,10 +262,8 @@ TEST(WindowFrames, TurnByQuartersLikeTheSoftwareRenderer) {
 TEST(WindowFrames, AWindowWithoutAGpuShowsTheCompositorsFrame) {
     SoftwareWindow window(480, 270);
     if (!window.renderer) GTEST_SKIP() << window.error;
-    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
-    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
-    window.engine.LoadScene("Layers", layersScene);
-    auto frame = window.Frame();
+    WritePictures(window);
+    auto frame = window.Show("Layers", layersScene);
     ASSERT_TRUE(frame);
     ExpectLooksLike(*frame, "layers");
     SDL_Surface* shown = SDL_GetWindowSurface(window.window);
@@ -285,10 +283,8 @@ TEST(WindowFrames, AWindowWithoutAGpuShowsTheCompositorsFrame) {
 TEST(WindowFrames, AStillFrameIsShownAgainOnlyAfterAWindowEvent) {
     SoftwareWindow window(480, 270);
     if (!window.renderer) GTEST_SKIP() << window.error;
-    window.engine.WriteFile("resources/Pictures/Marked.svg", marked);
-    window.engine.WriteFile("resources/Pictures/Plain.svg", plain);
-    window.engine.LoadScene("Layers", layersScene);
-    ASSERT_TRUE(window.Frame());
+    WritePictures(window);
+    ASSERT_TRUE(window.Show("Layers", layersScene));
     SDL_Surface* shown = SDL_GetWindowSurface(window.window);
     ASSERT_NE(shown, nullptr);
     auto screen = [&] {
