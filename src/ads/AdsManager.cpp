@@ -98,7 +98,7 @@ void AdsManager::ShowFirstServiceInterstitial() {
 }
 
 bool AdsManager::isVideoAvaiable() {
-    platform::Log::Info("isVideoAvailable");
+    platform::Log::Debug("isVideoAvailable");
     if (SecondService().IsReady(secondServicePlacementId)) return true;
     return rewardedVideoAd && rewardedVideoAd->IsLoaded();
 }
@@ -106,11 +106,11 @@ bool AdsManager::isVideoAvaiable() {
 void AdsManager::IsVideoRewardAvailable() {
     MenuManager& menus = SceneLookup::At<MenuManager>("Canvas");
     if (!isVideoAvaiable()) {
-        platform::Log::Info("Video reward is not available!");
+        platform::Log::Debug("Video reward is not available!");
         menus.ShowPopUpMessage("Watch Video", "Video is currently unavailable. Please try later.");
         return;
     }
-    platform::Log::Info("Video reward is available!");
+    platform::Log::Debug("Video reward is available!");
     platform::SceneEvent& yes = SceneLookup::At<platform::Button>(buttonYes).onClick;
     yes.RemoveListener(yesListener);
     yesListener = yes.AddListener(*this, [this] { ShowVideoReward(); });
@@ -135,14 +135,14 @@ void AdsManager::ShowFirstServiceVideo() {
 }
 
 void AdsManager::VideoRewarded() {
-    platform::Log::Info("REWARDED ");
+    platform::Log::Debug("REWARDED ");
     OnVideoRewarded.Invoke();
 }
 
 void AdsManager::HandleSecondServiceResult(platform::ShowResult result) {
     switch (result) {
     case platform::ShowResult::Finished:
-        platform::Log::Info("Video completed - Offer a reward to the player");
+        platform::Log::Debug("Video completed - Offer a reward to the player");
         VideoRewarded();
         SecondService().Initialize(secondServiceGameId);
         break;
@@ -156,57 +156,57 @@ void AdsManager::HandleSecondServiceResult(platform::ShowResult result) {
 }
 
 void AdsManager::HandleRewardBasedVideoLoaded() {
-    platform::Log::Info("HandleRewardBasedVideoLoaded event received");
+    platform::Log::Debug("HandleRewardBasedVideoLoaded event received");
 }
 
 void AdsManager::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
-    platform::Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: " +
-                        message);
+    platform::Log::Debug("HandleRewardBasedVideoFailedToLoad event received with message: " +
+                         message);
 }
 
 void AdsManager::HandleRewardBasedVideoOpened() {
-    platform::Log::Info("HandleRewardBasedVideoOpened event received");
+    platform::Log::Debug("HandleRewardBasedVideoOpened event received");
 }
 
 void AdsManager::HandleRewardBasedVideoStarted() {
-    platform::Log::Info("HandleRewardBasedVideoStarted event received");
+    platform::Log::Debug("HandleRewardBasedVideoStarted event received");
 }
 
 void AdsManager::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
     std::ostringstream line;
     line << "HandleRewardBasedVideoRewarded event received for " << amount << " " << type;
-    platform::Log::Info(line.str());
+    platform::Log::Debug(line.str());
     VideoRewarded();
 }
 
 void AdsManager::HandleRewardBasedVideoClosed() {
-    platform::Log::Info("HandleRewardBasedVideoClosed event received");
+    platform::Log::Debug("HandleRewardBasedVideoClosed event received");
     rewardedVideoAd->LoadAd(rewardedVideoRequest, rewardedVideoUnitId);
 }
 
 void AdsManager::HandleRewardBasedVideoLeftApplication() {
-    platform::Log::Info("HandleRewardBasedVideoLeftApplication event received");
+    platform::Log::Debug("HandleRewardBasedVideoLeftApplication event received");
 }
 
 void AdsManager::HandleOnAdLoaded() {
-    platform::Log::Info("HandleAdLoaded event received");
+    platform::Log::Debug("HandleAdLoaded event received");
 }
 
 void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
-    platform::Log::Info("HandleFailedToReceiveAd event received with message: " + message);
+    platform::Log::Debug("HandleFailedToReceiveAd event received with message: " + message);
 }
 
 void AdsManager::HandleOnAdOpened() {
-    platform::Log::Info("HandleAdOpened event received");
+    platform::Log::Debug("HandleAdOpened event received");
 }
 
 void AdsManager::HandleOnAdClosed() {
-    platform::Log::Info("HandleAdClosed event received");
+    platform::Log::Debug("HandleAdClosed event received");
     interstitialAd->LoadAd(interstitialRequest);
 }
 
 void AdsManager::HandleOnAdLeavingApplication() {
-    platform::Log::Info("HandleAdLeftApplication event received");
+    platform::Log::Debug("HandleAdLeftApplication event received");
 }
 
 void AdsManager::Describe(platform::TypeInfo& type) {

@@ -33,7 +33,7 @@ const char* CommandLine::Usage() {
            "  --seed N            seed of the random numbers\n"
            "  --prefs PATH        the preferences file\n"
            "  --content DIR       the content folder\n"
-           "  --log-level LEVEL   info, warning, error or off\n"
+           "  --log-level LEVEL   debug, info, warning, error or off\n"
            "  --dump-tree         print the active scene's objects at exit\n"
            "  --screenshot FILE   write the last frame as a PNG file at exit\n"
            "  --window WxH        the window's size at start, or of offscreen frames (1280x720)\n"
@@ -127,7 +127,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (option == "--log-level") {
             const std::string* text = value();
             if (!text) return "--log-level needs a level";
-            if (*text == "info")
+            if (*text == "debug")
+                logLevel = platform::LogLevel::Debug;
+            else if (*text == "info")
                 logLevel = platform::LogLevel::Info;
             else if (*text == "warning")
                 logLevel = platform::LogLevel::Warning;
@@ -136,7 +138,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             else if (*text == "off")
                 logOff = true;
             else
-                return "--log-level takes info, warning, error or off";
+                return "--log-level takes debug, info, warning, error or off";
         } else if (option == "--ads") {
             const std::string* text = value();
             std::optional<platform::HouseAdMode> mode =

@@ -56,9 +56,10 @@ TEST(AdsLab, EveryPathOfTheFacadeIsReachedFromAPlayScript) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + ":\n" + c.script);
         engine.WriteFile("play.txt", c.script);
-        ProgramRun run = RunProgram(MOONBREW_BINARY,
-                                    {"--headless", "--scene", "AdsLab", "--ads", c.mode, "--prefs",
-                                     folder + "/prefs.db", "--script", folder + "/play.txt"});
+        ProgramRun run =
+            RunProgram(MOONBREW_BINARY,
+                       {"--headless", "--scene", "AdsLab", "--ads", c.mode, "--log-level", "debug",
+                        "--prefs", folder + "/prefs.db", "--script", folder + "/play.txt"});
         EXPECT_EQ(run.status, 0) << run.output;
     }
 }

@@ -19,6 +19,8 @@ TestEngine::TestEngine(std::string contentDir, std::string cacheDir) {
     options.contentDir = contentDir;
     options.cacheDir = cacheDir;
     engine = std::make_unique<platform::Engine>(options);
+    // A test reads every line, the services' chatter too.
+    engine->log.SetMinimumLevel(platform::LogLevel::Debug);
     engine->log.SetSink([this](platform::LogLevel level, std::string_view text) {
         lines.push_back(std::string(platform::LogLevelName(level)) + ": " + std::string(text));
     });

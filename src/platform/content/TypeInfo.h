@@ -31,9 +31,10 @@ std::string FieldSignature() {
     std::string text = typeid(M).name();
     if constexpr (DescribedRecord<M>) {
         for (auto& field : RecordDescriptor<M>().fields)
-            text += " " + field.name + ":" + field.signature;
+            text.append(" ").append(field.name).append(":").append(field.signature);
     } else if constexpr (IsList<M>::value) {
-        text += "[" + FieldSignature<typename M::value_type>() + "]";
+        // Appended piece by piece: GCC 12 warns falsely of overlaps on "[" + string.
+        text.append("[").append(FieldSignature<typename M::value_type>()).append("]");
     }
     return text;
 }

@@ -8,6 +8,8 @@ namespace platform {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -41,6 +43,9 @@ static void WriteCurrent(LogLevel level, std::string_view text) {
     Log::Print(level, text);
 }
 
+void Log::Debug(std::string_view text) {
+    WriteCurrent(LogLevel::Debug, text);
+}
 void Log::Info(std::string_view text) {
     WriteCurrent(LogLevel::Info, text);
 }

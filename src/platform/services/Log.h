@@ -1,4 +1,4 @@
-// The debug log: lines at three levels, switchable off, with a sink tests can capture.
+// The debug log: lines at four levels, switchable off, with a sink tests can capture.
 #pragma once
 
 #include "platform/services/LogLevel.h"
@@ -19,6 +19,7 @@ public:
     };
 
     // Write to the current engine's log, or to standard error when there is no engine.
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (service chatter) are hidden unless asked for.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
 

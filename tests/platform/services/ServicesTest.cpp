@@ -130,4 +130,15 @@ TEST(Logging, LevelsAndSwitchingOff) {
     EXPECT_EQ(engine.lines, (std::vector<std::string>{"info: one", "warning: three"}));
 }
 
+TEST(Logging, DebugLinesAreHiddenUnlessAskedFor) {
+    Log log;
+    std::vector<std::string> seen;
+    log.SetSink([&](LogLevel, std::string_view text) { seen.emplace_back(text); });
+    log.Write(LogLevel::Debug, "chatter");
+    log.Write(LogLevel::Info, "one");
+    log.SetMinimumLevel(LogLevel::Debug);
+    log.Write(LogLevel::Debug, "asked for");
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "asked for"}));
+}
+
 } // namespace
