@@ -276,7 +276,7 @@ void HiddenLevelManager::MissAnimation(Vec2 position) {
 }
 
 bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
-    auto at = std::ranges::find(chosenItems, objectIndex);
+    auto at = std::find(chosenItems.begin(), chosenItems.end(), objectIndex);
     if (at == chosenItems.end()) return false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Hit);
     if (hintShown && at == chosenItems.begin()) hintShown = false;
