@@ -1,13 +1,19 @@
 #include "support/GameTest.h"
 
+#include "ads/FakeAdServices.h"
+
+#include "ads/AdsManager.h"
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
+#include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "minigames/hidden/AdvancedLevelData.h"
 #include "minigames/hidden/HiddenLevelManager.h"
 
+#include "platform/ads/AdServices.h"
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 
@@ -87,6 +93,38 @@ TEST_F(HiddenScene, FindingEveryListedObjectByTapsGoesBackToTheCauldron) {
     engine.Step(3 * 60);
     EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 0);
+}
+
+TEST_F(HiddenScene, AVideoWatchedWithNoHintsLeftGivesHintsAndItsOfferShowsThem) {
+    auto secondService = std::make_unique<FakeSecondService>();
+    FakeSecondService& second = *secondService;
+    second.ready = true;
+    AdServices::Get().Use(std::make_unique<FakeFirstService>(engine->mainThread),
+                          std::move(secondService));
+    engine->prefs.SetInt("Hints", 0);
+    GameObject::Create("Ads")->AddComponent<AdsManager>();
+    Enter("CreatureOwl");
+    const std::string dialog = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/";
+    for (int offer = 0; offer < 2; ++offer) {
+        SCOPED_TRACE(offer ? "offered twice, watched once" : "offered once");
+        GameObject& hint = *GameObject::FindInScenes("Canvas/HintHolder/HintButton");
+        Tap(hint);
+        engine.Step(30);
+        GameObject* picture = GameObject::FindInScenes(dialog + "ContentHolder/Picture", true);
+        ASSERT_TRUE(picture->activeInHierarchy()) << "the offer shows what the video gives";
+        EXPECT_EQ(picture->GetComponent<Image>()->picture, manager->hintsForVideoPicture);
+        Tap(*GameObject::FindInScenes(dialog + "ButtonsHolder/ButtonYes"));
+        engine.Step(30);
+    }
+    ASSERT_TRUE(second.result);
+    second.result(ShowResult::Finished);
+    engine.Step();
+    EXPECT_EQ(manager->hints, 3);
+    EXPECT_EQ(GamePrefs::Hints(), 3);
+    EXPECT_FALSE(
+        GameObject::FindInScenes("Canvas/HintHolder/HintsLeftHolder/NoHints", true)->activeSelf());
+    manager->Hint();
+    EXPECT_EQ(manager->hints, 2) << "the hints given are there to use";
 }
 
 } // namespace
