@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,31 @@ TEST_F(HiddenScene, AVideoWatchedWithNoHintsLeftGivesHintsAndItsOfferShowsThem) 
         GameObject::FindInScenes("Canvas/HintHolder/HintsLeftHolder/NoHints", true)->activeSelf());
     manager->Hint();
     EXPECT_EQ(manager->hints, 2) << "the hints given are there to use";
+}
+
+TEST_F(HiddenScene, AFoundObjectLeavesTheShelfAHintedOneGlowsAndTheDigitsSitOnTheirSign) {
+    Enter("CreatureOwl");
+    GameObject& hinted = *manager->hiddenObjectsHolder->GetChild(manager->chosenItems.front());
+    GameObject& sparkle = *hinted.Find("AnimationHolder/HintSparkle");
+    EXPECT_FALSE(sparkle.activeInHierarchy());
+    manager->Hint();
+    engine.Step(90);
+    EXPECT_TRUE(sparkle.activeInHierarchy()) << "the hint still shows after a second and a half";
+    EXPECT_GT(hinted.Find("AnimationHolder")->localScale.x, 1.1f);
+    Tap(*hinted.Find("AnimationHolder/ItemImage"));
+    engine.Step(60);
+    EXPECT_FALSE(sparkle.activeInHierarchy());
+    GameObject& picture = *hinted.Find("AnimationHolder/ItemImage");
+    EXPECT_EQ(picture.GetComponent<Image>()->color.a, 0) << "no ghost is left on the shelf";
+    EXPECT_EQ(hinted.Find("AnimationHolder")->localScale.x, 0);
+
+    Rect digits =
+        RectLayout::WorldRect(*GameObject::FindInScenes("Canvas/TimerHolder/TimeDisplay"));
+    GameObject& plaque = *GameObject::FindInScenes("Canvas/TimerHolder/Plaque");
+    Rect sign = RectLayout::WorldRect(plaque);
+    EXPECT_TRUE(sign.Contains(digits.min) && sign.Contains(digits.max));
+    EXPECT_LT(plaque.GetSiblingIndex(),
+              GameObject::FindInScenes("Canvas/TimerHolder/TimeDisplay")->GetSiblingIndex());
 }
 
 } // namespace
