@@ -6,6 +6,7 @@
 #include "core/TimeLimit.h"
 #include "minigames/hidden/AdvancedLevelData.h"
 
+#include "platform/content/SceneEvent.h"
 #include "platform/content/Template.h"
 #include "platform/math/Vec2.h"
 #include "platform/objects/Behaviour.h"
@@ -14,6 +15,8 @@
 
 #include <string>
 #include <vector>
+
+class AdsManager;
 
 namespace platform {
 class Animator;
@@ -46,6 +49,9 @@ public:
     platform::Ref<platform::GameObject> missX;
     platform::Ref<platform::GameObject> popUpContinue;
     platform::Ref<platform::Button> hintButton;
+    // A video watched when no hint is left gives this many, as its offer shows in its picture.
+    int hintsForVideo = 3;
+    platform::Ref<platform::Picture> hintsForVideoPicture;
 
     std::vector<int> indexPool;
     std::vector<int> chosenItems;
@@ -67,6 +73,7 @@ protected:
     void Awake() override;
     platform::Routine Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -80,6 +87,11 @@ private:
     platform::Routine RevealList();
     void OnTap();
     void ShowHintsLeft();
+    // Shows the count, and the sign for none left, and saves it.
+    void HintsChanged();
+    void OfferVideoForHints(AdsManager& ads);
+    void VideoRewarded();
+    void StopAwaitingReward();
     // The hidden object's parts by its sibling index.
     platform::GameObject& Root(int objectIndex) const;
     platform::GameObject& Holder(int objectIndex) const;
@@ -88,4 +100,6 @@ private:
     void WidenList(float units);
     // Marks the group played, shows the ending and goes back to the cauldron.
     void EndGame(bool won);
+
+    platform::ListenerId rewardListener = 0;
 };
