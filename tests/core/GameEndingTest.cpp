@@ -7,8 +7,8 @@
 
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/objects/GameObject.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
