@@ -1,8 +1,13 @@
 #include "platform/script/Script.h"
 
+<<<<<<< HEAD
 #include "platform/services/ReadFile.h"
 
 #include <charconv>
+=======
+#include "platform/math/FromChars.h"
+
+>>>>>>> main
 #include <cmath>
 #include <iterator>
 #include <sstream>
@@ -61,7 +66,7 @@ std::string Join(const std::vector<std::string_view>& words, size_t begin, size_
 bool ReadNumber(std::string_view text, double& value) {
     text = Trim(text);
     double read = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), read);
+    auto [end, failure] = FromChars(text.data(), text.data() + text.size(), read);
     if (failure != std::errc{} || end != text.data() + text.size() || !std::isfinite(read))
         return false;
     value = read;
