@@ -1,13 +1,8 @@
 #include "platform/script/Script.h"
 
-<<<<<<< HEAD
+#include "platform/math/FromChars.h"
 #include "platform/services/ReadFile.h"
 
-#include <charconv>
-=======
-#include "platform/math/FromChars.h"
-
->>>>>>> main
 #include <cmath>
 #include <iterator>
 #include <sstream>
