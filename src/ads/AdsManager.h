@@ -2,6 +2,8 @@
 // rewarded videos from the second with the first as fallback, and the reward event.
 #pragma once
 
+#include "core/AdsPort.h"
+
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
@@ -16,7 +18,7 @@
 
 using VideoRewardDel = std::function<void()>;
 
-class AdsManager : public platform::Behaviour {
+class AdsManager : public platform::Behaviour, public AdsPort {
 public:
     std::string privacyPolicyLink;
     std::string firstServiceAppId;
@@ -39,10 +41,11 @@ public:
     // The event and the instance back to their start-up state, for tests.
     static void Reset();
 
-    void ShowInterstitial();
+    void ShowInterstitial() override;
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
-    void ShowVideoReward();
+    void ShowVideoReward() override;
+    const std::string& policyLink() const override { return privacyPolicyLink; }
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);
 
