@@ -1,6 +1,7 @@
 #include "platform/script/Script.h"
 
-#include <charconv>
+#include "platform/math/FromChars.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -60,7 +61,7 @@ std::string Join(const std::vector<std::string_view>& words, size_t begin, size_
 bool ReadNumber(std::string_view text, double& value) {
     text = Trim(text);
     double read = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), read);
+    auto [end, failure] = FromChars(text.data(), text.data() + text.size(), read);
     if (failure != std::errc{} || end != text.data() + text.size() || !std::isfinite(read))
         return false;
     value = read;

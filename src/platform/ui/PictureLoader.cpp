@@ -1,11 +1,11 @@
 #include "platform/ui/PictureLoader.h"
 
 #include "platform/Engine.h"
+#include "platform/math/FromChars.h"
 #include "platform/ui/Picture.h"
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,7 +33,7 @@ std::optional<float> Pixels(std::string_view text) {
     text = Trimmed(text);
     if (text.ends_with("px")) text.remove_suffix(2);
     float value = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, failure] = FromChars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc{} || end != text.data() + text.size() || !(value > 0))
         return std::nullopt;
     return value;
@@ -47,7 +47,7 @@ std::optional<Vec2> ViewBoxSize(std::string_view text) {
     for (float& number : numbers) {
         while (at < end && (IsSpace(*at) || *at == ','))
             ++at;
-        auto [next, failure] = std::from_chars(at, end, number);
+        auto [next, failure] = FromChars(at, end, number);
         if (failure != std::errc{}) return std::nullopt;
         at = next;
     }
