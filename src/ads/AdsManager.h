@@ -9,6 +9,7 @@
 #include "platform/content/SceneEvent.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/Picture.h"
 
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ public:
     void ShowInterstitial();
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
+    // The offer of a video that gives something else, told by its question and shown by its
+    // picture.
+    void OfferVideoReward(const std::string& question,
+                          const platform::Ref<platform::Picture>& picture);
     void ShowVideoReward();
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);

@@ -123,7 +123,12 @@ void MenuManager::AskBefore(const std::string& title, const std::string& questio
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
-    ShowPopUpDialog(title, question);
+    ShowPopUpDialog(title, question, picture);
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText,
+                                  const platform::Ref<platform::Picture>& picture) {
+    ShowPopUpDialog(dialogTitle, dialogText);
     // A dialog drawn without a place for a picture shows its texts alone.
     if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
         SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +61,32 @@ TEST(Autoplay, PlaysTheGameThroughAndTheCollectionKeepsWhatWasBrewed) {
                 EXPECT_EQ(entries[i].ends_with("G"), golden) << collection;
             }
         }
+    }
+}
+
+// Many seeds, many boards and orders: a player that misreads one board in a few seeds fails here.
+// The runs go side by side, each with a store of its own.
+TEST(Autoplay, PlaysTheGameThroughWithFiftySeeds) {
+    constexpr int seeds = 50;
+    TestEngine scratch;
+    std::string folder = scratch->content.Directory();
+    std::vector<ProgramRun> runs(seeds);
+    std::atomic<int> next{0};
+    auto play = [&] {
+        for (int i; (i = next++) < seeds;) {
+            std::string store = folder + "/prefs" + std::to_string(i) + ".sqlite3";
+            runs[i] = RunProgram(MOONBREW_BINARY,
+                                 {"--headless", "--prefs", store, "--log-level", "warning",
+                                  "--seed", std::to_string(i + 1), "--autoplay"});
+        }
+    };
+    std::vector<std::thread> workers(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    for (auto& worker : workers)
+        worker = std::thread(play);
+    for (auto& worker : workers)
+        worker.join();
+    for (int i = 0; i < seeds; ++i) {
+        EXPECT_EQ(runs[i].status, 0) << "seed " << i + 1 << ":\n" << runs[i].output;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/input/GraphicRaycaster.h"
 #include "platform/input/Input.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -73,6 +74,8 @@ void HiddenLevelManager::Describe(platform::TypeInfo& type) {
     type.Field("missX", &HiddenLevelManager::missX);
     type.Field("popUpContinue", &HiddenLevelManager::popUpContinue);
     type.Field("hintButton", &HiddenLevelManager::hintButton);
+    type.Field("hintsForVideo", &HiddenLevelManager::hintsForVideo);
+    type.Field("hintsForVideoPicture", &HiddenLevelManager::hintsForVideoPicture);
     type.Operation("Resume", &HiddenLevelManager::Resume);
     type.Operation("Hint", &HiddenLevelManager::Hint);
     type.Lookup("Canvas");
@@ -103,7 +106,12 @@ void HiddenLevelManager::Resume() {
     GlobalVariables::paused = false;
 }
 
+void HiddenLevelManager::OnDisable() {
+    StopAwaitingReward();
+}
+
 void HiddenLevelManager::OnDestroy() {
+    StopAwaitingReward();
     GlobalVariables::paused = false;
 }
 
@@ -232,6 +240,11 @@ void HiddenLevelManager::Update() {
 void HiddenLevelManager::OnTap() {
     Camera* camera = Camera::main();
     if (!camera) return;
+    // Only the picture counts: a tap on the game's own buttons (hint, home, menu) is no miss.
+    std::vector<RaycastResult> widgets = GraphicRaycaster::RaycastAll(Input::mousePosition().xy());
+    if (!widgets.empty() && widgets.front().gameObject &&
+        widgets.front().gameObject->GetComponentInParent<Button>())
+        return;
     Vec2 point = camera->ScreenToWorldPoint(Input::mousePosition()).xy();
     RaycastHit2D found = Physics2D::Raycast(point, {});
     hit = found ? found.collider->gameObject() : nullptr;
@@ -276,7 +289,7 @@ void HiddenLevelManager::MissAnimation(Vec2 position) {
 }
 
 bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
-    auto at = std::ranges::find(chosenItems, objectIndex);
+    auto at = std::find(chosenItems.begin(), chosenItems.end(), objectIndex);
     if (at == chosenItems.end()) return false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Hit);
     if (hintShown && at == chosenItems.begin()) hintShown = false;
@@ -304,7 +317,7 @@ void HiddenLevelManager::Hint() {
     if (hintShown || chosenItems.empty()) return;
     if (hints <= 0) {
         if (AdsManager* ads = AdsManager::Instance())
-            ads->IsVideoRewardAvailable();
+            OfferVideoForHints(*ads);
         else
             Log::Warning("No ads manager: no video for more hints");
         return;
@@ -313,11 +326,35 @@ void HiddenLevelManager::Hint() {
     if (Animator* animator = Holder(chosenItems.front()).GetComponent<Animator>())
         animator->Play("Hint");
     hints -= 1;
+    HintsChanged();
+}
+
+void HiddenLevelManager::HintsChanged() {
     ShowHintsLeft();
     if (hintsLeft && hintsLeft->gameObject()->parent())
         if (GameObject* none = hintsLeft->gameObject()->parent()->GetChild(1))
             none->SetActive(hints == 0);
     GamePrefs::SaveHints(hints);
+}
+
+void HiddenLevelManager::OfferVideoForHints(AdsManager& ads) {
+    ads.OfferVideoReward("Do you want to watch a video for more hints?", hintsForVideoPicture);
+    // Once: a second offer before the video must not make one video pay twice.
+    if (!rewardListener)
+        rewardListener =
+            AdsManager::OnVideoRewarded.AddListener(*this, [this] { VideoRewarded(); });
+}
+
+void HiddenLevelManager::VideoRewarded() {
+    StopAwaitingReward();
+    hints += hintsForVideo;
+    HintsChanged();
+}
+
+void HiddenLevelManager::StopAwaitingReward() {
+    if (!rewardListener) return;
+    AdsManager::OnVideoRewarded.RemoveListener(rewardListener);
+    rewardListener = 0;
 }
 
 void HiddenLevelManager::ShowHintsLeft() {

@@ -4,6 +4,7 @@
 
 #include "minigames/hidden/AdvancedLevelData.h"
 
+#include "platform/content/SceneEvent.h"
 #include "platform/content/Template.h"
 #include "platform/math/Vec2.h"
 #include "platform/objects/Behaviour.h"
@@ -12,6 +13,8 @@
 
 #include <string>
 #include <vector>
+
+class AdsManager;
 
 namespace platform {
 class Animator;
@@ -41,6 +44,9 @@ public:
     platform::Ref<platform::GameObject> missX;
     platform::Ref<platform::GameObject> popUpContinue;
     platform::Ref<platform::Button> hintButton;
+    // A video watched when no hint is left gives this many, as its offer shows in its picture.
+    int hintsForVideo = 3;
+    platform::Ref<platform::Picture> hintsForVideoPicture;
 
     std::vector<int> indexPool;
     std::vector<int> chosenItems;
@@ -62,6 +68,7 @@ protected:
     void Awake() override;
     platform::Routine Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -75,6 +82,11 @@ private:
     platform::Routine RevealList();
     void OnTap();
     void ShowHintsLeft();
+    // Shows the count, and the sign for none left, and saves it.
+    void HintsChanged();
+    void OfferVideoForHints(AdsManager& ads);
+    void VideoRewarded();
+    void StopAwaitingReward();
     // The hidden object's parts by its sibling index.
     platform::GameObject& Root(int objectIndex) const;
     platform::GameObject& Holder(int objectIndex) const;
@@ -83,4 +95,6 @@ private:
     void WidenList(float units);
     // Marks the group played and goes back to the cauldron.
     void EndGame();
+
+    platform::ListenerId rewardListener = 0;
 };
