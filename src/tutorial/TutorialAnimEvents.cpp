@@ -1,6 +1,7 @@
 #include "tutorial/TutorialAnimEvents.h"
 
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPoint.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeInfo.h"
@@ -37,7 +38,10 @@ void TutorialAnimEvents::InitialPosition() {
         Log::Warning(gameObject()->path() + ": the tutorial step has no first point to start at");
         return;
     }
-    gameObject()->SetPosition(step->positionPoints[0]->position());
+    GameObject& point = *step->positionPoints[0];
+    gameObject()->SetPosition(point.position());
+    auto* rides = point.GetComponent<TutorialPoint>();
+    gameObject()->SetRotation(rides ? rides->handAngle : 0);
 }
 
 void TutorialAnimEvents::StartMoving() {

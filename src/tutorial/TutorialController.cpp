@@ -139,6 +139,15 @@ void TutorialController::RestoreRaycasters() {
         events->pixelDragThreshold = restoredDragThreshold;
 }
 
+void TutorialController::HideHint() {
+    if (tutorialAnim)
+        if (auto* hand = tutorialAnim->gameObject()->GetComponent<TutorialAnimEvents>())
+            hand->StopAllRoutines();
+    PlayState("None");
+    CancelInvoke<&TutorialController::PlayCurrentStepAnimation>();
+    inDelay = false;
+}
+
 void TutorialController::Update() {
     if (Input::GetMouseButtonDown(0)) {
         if (tutorialAnim)
