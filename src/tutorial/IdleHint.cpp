@@ -15,6 +15,7 @@ using namespace platform;
 void IdleHint::Describe(TypeInfo& type) {
     type.Field("idleTime", &IdleHint::idleTime);
     type.Field("waitFor", &IdleHint::waitFor);
+    type.Field("popUps", &IdleHint::popUps);
 }
 
 void IdleHint::Awake() {
@@ -55,9 +56,13 @@ int IdleHint::ReadyStep() const {
 }
 
 bool IdleHint::Held() const {
-    if (GlobalVariables::paused) return true;
-    return std::ranges::any_of(
-        waitFor, [](const auto& tutorial) { return tutorial && tutorial->activeInHierarchy(); });
+    auto on = [](const auto& object) { return object && object->activeInHierarchy(); };
+    if (popUps.empty() ? GlobalVariables::paused
+                       : std::ranges::any_of(popUps, [&](const auto& holder) {
+                             return on(holder) && std::ranges::any_of(holder->children(), on);
+                         }))
+        return true;
+    return std::ranges::any_of(waitFor, on);
 }
 
 void IdleHint::Update() {

@@ -3,7 +3,9 @@
 // point, which is the next thing to do. A touch hides it and its release brings it back after
 // the step's delay, as in any tutorial; a step taken hides it until the child is stuck again.
 // Nothing shows while the game is paused (a popup is open, or the game is over) or while one of
-// `waitFor`, the scene's own tutorials, is on.
+// `waitFor`, the scene's own tutorials, is on. A scene whose own lists pause the game (the
+// dress-up's pickers) names its `popUps` holders instead: then the hint hides while one of
+// their children is on.
 #pragma once
 
 #include "tutorial/TutorialController.h"
@@ -20,6 +22,7 @@ public:
 
     float idleTime = 8;
     std::vector<platform::Ref<platform::GameObject>> waitFor;
+    std::vector<platform::Ref<platform::GameObject>> popUps;
 
     // The step the hand would show now, or -1 when there is none to show.
     int ReadyStep() const;

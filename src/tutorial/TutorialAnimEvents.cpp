@@ -39,8 +39,10 @@ void TutorialAnimEvents::InitialPosition() {
         return;
     }
     GameObject& point = *step->positionPoints[0];
-    gameObject()->SetPosition(point.position());
+    // A riding point takes its spot only after the frame's updates: ask it where it is now.
     auto* rides = point.GetComponent<TutorialPoint>();
+    std::optional<Vec3> spot = rides ? rides->Spot() : std::nullopt;
+    gameObject()->SetPosition(spot.value_or(point.position()));
     gameObject()->SetRotation(rides ? rides->handAngle : 0);
 }
 
