@@ -67,6 +67,9 @@ void MenuManager::SetText(std::string_view path, const std::string& text) const 
 }
 
 void MenuManager::Awake() {
+    // A new scene's game has not ended yet, whatever the last one left.
+    GlobalVariables::gameFinished = false;
+    GlobalVariables::celebrating = false;
     // The first home screen of a run follows the splash, which has no cover to lift.
     if (mainSceneLoadCount > 0 || !OnHomeScreen())
         SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionHide");

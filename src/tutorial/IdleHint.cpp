@@ -56,6 +56,7 @@ int IdleHint::ReadyStep() const {
 }
 
 bool IdleHint::Held() const {
+    if (GlobalVariables::gameFinished || GlobalVariables::celebrating) return true;
     auto on = [](const auto& object) { return object && object->activeInHierarchy(); };
     if (popUps.empty() ? GlobalVariables::paused
                        : std::ranges::any_of(popUps, [&](const auto& holder) {

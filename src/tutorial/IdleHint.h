@@ -2,7 +2,7 @@
 // (PlayProgress), the hand shows the first of `tutorialSteps` whose points all have somewhere to
 // point, which is the next thing to do. A touch hides it and its release brings it back after
 // the step's delay, as in any tutorial; a step taken hides it until the child is stuck again.
-// Nothing shows while the game is paused (a popup is open, or the game is over) or while one of
+// Nothing shows over a finished game, while the game is paused (a popup is open) or while one of
 // `waitFor`, the scene's own tutorials, is on. A scene whose own lists pause the game (the
 // dress-up's pickers) names its `popUps` holders instead: then the hint hides while one of
 // their children is on.
