@@ -9,6 +9,7 @@
 #include "platform/content/SceneEvent.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
+#include "platform/ui/Picture.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,9 @@ public:
     platform::AdRequest rewardedVideoRequest;
     std::string secondServiceGameId;
     std::string secondServicePlacementId = "rewardedVideo";
+    // Seconds of a run without interstitials, and at least between the end of one and the next.
+    float interstitialQuietStart = 300;
+    float interstitialQuietBetween = 240;
 
     // Raised once for each video watched to its end; a callback subscribed twice runs twice.
     // Tests reset it with the game's other statics (GameStatics).
@@ -42,6 +46,8 @@ public:
     void ShowInterstitial();
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
+    // The offer shows the picture of what the video gives.
+    void IsVideoRewardAvailable(platform::Picture* gives);
     void ShowVideoReward();
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);
@@ -75,4 +81,5 @@ private:
 
     static inline platform::Ref<AdsManager> instance;
     platform::ListenerId yesListener = 0;
+    double nextInterstitial = 0;
 };

@@ -92,6 +92,7 @@ void MenuManager::Update() {
 }
 
 void MenuManager::BackKey() {
+    if (leaving) return;
     // One press acts on the open popup nearest the end of the list, and on nothing else.
     for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
         platform::GameObject* popUp = it->Get();
@@ -107,7 +108,7 @@ void MenuManager::BackKey() {
         return;
     }
     if (OnHomeScreen())
-        AskBefore("Exit Game", "Are sure you want to exit the game?", exitQuestionPicture,
+        AskBefore("Exit Game", "Are you sure you want to exit the game?", exitQuestionPicture,
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
@@ -123,19 +124,14 @@ void MenuManager::AskBefore(const std::string& title, const std::string& questio
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
-    ShowPopUpDialog(title, question);
-    // A dialog drawn without a place for a picture shows its texts alone.
-    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
-        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
-            picture;
-        shown->SetActive(static_cast<bool>(picture));
-    }
+    ShowPopUpDialog(title, question, picture.Get());
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
     // The name may be previousScene itself (the collection's way back): read it before writing.
     GlobalVariables::sceneToLoad = nameOfScene;
     GlobalVariables::previousScene = platform::SceneManager::ActiveSceneName();
+    StopTouches();
     SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionShow");
 }
 
@@ -219,6 +215,17 @@ void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::str
         shown->SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText,
+                                  platform::Picture* picture) {
+    ShowPopUpDialog(dialogTitle, dialogText);
+    // A dialog drawn without a place for a picture shows its texts alone.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
+        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
+            picture;
+        shown->SetActive(picture != nullptr);
+    }
 }
 
 void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitle) {
@@ -324,6 +331,7 @@ void MenuManager::SelectPotionRecipe(const std::string& recipeName) {
 }
 
 void MenuManager::StopTouches() {
+    leaving = true;
     for (auto& root : gameObject()->scene()->roots())
         for (auto* raycaster : root->GetComponentsInChildren<platform::GraphicRaycaster>(true))
             raycaster->SetEnabled(false);

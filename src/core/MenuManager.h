@@ -41,6 +41,9 @@ public:
     void ShowPopUpMessageTitleText(const std::string& messageTitleText);
     void ShowPopUpMessageCustomMessageText(const std::string& messageText);
     void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    // The same, with a picture beside that says what is asked.
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText,
+                         platform::Picture* picture);
     void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
     void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
     void ShowPopUpBattle(const std::string& dialogTitleText, const std::string& dialogMessageText);
@@ -57,6 +60,10 @@ public:
     void ShowVideoReward();
     void ActionInterstitialHome();
     void ActionInterstitialNext();
+
+    // The scene is being left: no touch reaches the interface and the back key does nothing
+    // until the next scene is there.
+    void StopTouches();
 
     // Brews the open page's recipe: the cauldron follows a second later, the book closing.
     void SelectPotionRecipe(SpellBook* book);
@@ -78,8 +85,8 @@ private:
     void AskBefore(const std::string& title, const std::string& question,
                    const platform::Ref<platform::Picture>& picture, std::function<void()> yes);
     void BackKey();
-    // No touch reaches the interface until the scene changes.
-    void StopTouches();
     // The interstitial 0.2 s after a button, when there is a facade to show it.
     void ShowInterstitialSoon();
+
+    bool leaving = false;
 };
