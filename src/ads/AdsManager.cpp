@@ -113,10 +113,15 @@ bool AdsManager::isVideoAvaiable() {
 }
 
 void AdsManager::IsVideoRewardAvailable() {
-    IsVideoRewardAvailable(nullptr);
+    IsVideoRewardAvailable({});
 }
 
-void AdsManager::IsVideoRewardAvailable(platform::Picture* gives) {
+void AdsManager::IsVideoRewardAvailable(const platform::Ref<platform::Picture>& gives) {
+    OfferVideoReward("Do you want to watch a video to unlock this item?", gives);
+}
+
+void AdsManager::OfferVideoReward(const std::string& question,
+                                  const platform::Ref<platform::Picture>& picture) {
     MenuManager& menus = SceneLookup::At<MenuManager>("Canvas");
     if (!isVideoAvaiable()) {
         platform::Log::Info("Video reward is not available!");
@@ -127,8 +132,7 @@ void AdsManager::IsVideoRewardAvailable(platform::Picture* gives) {
     platform::SceneEvent& yes = SceneLookup::At<platform::Button>(buttonYes).onClick;
     yes.RemoveListener(yesListener);
     yesListener = yes.AddListener(*this, [this] { ShowVideoReward(); });
-    menus.ShowPopUpDialog("Watch Video", "Do you want to watch a video to unlock this item?",
-                          gives);
+    menus.ShowPopUpDialog("Watch Video", question, picture);
 }
 
 void AdsManager::ShowVideoReward() {

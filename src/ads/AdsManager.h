@@ -46,8 +46,12 @@ public:
     void ShowInterstitial();
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
-    // The offer shows the picture of what the video gives.
-    void IsVideoRewardAvailable(platform::Picture* gives);
+    // The offer to unlock an item shows the item.
+    void IsVideoRewardAvailable(const platform::Ref<platform::Picture>& gives);
+    // The offer of a video that gives something else, told by its question and shown by its
+    // picture.
+    void OfferVideoReward(const std::string& question,
+                          const platform::Ref<platform::Picture>& picture);
     void ShowVideoReward();
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);

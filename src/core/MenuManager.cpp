@@ -67,6 +67,9 @@ void MenuManager::SetText(std::string_view path, const std::string& text) const 
 }
 
 void MenuManager::Awake() {
+    // A new scene's game has not ended yet, whatever the last one left.
+    GlobalVariables::gameFinished = false;
+    GlobalVariables::celebrating = false;
     // The first home screen of a run follows the splash, which has no cover to lift.
     if (mainSceneLoadCount > 0 || !OnHomeScreen())
         SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionHide");
@@ -124,7 +127,18 @@ void MenuManager::AskBefore(const std::string& title, const std::string& questio
         SceneLookup::Below<platform::Button>(Child(popUpDialog), buttonYes).onClick;
     onYes.RemoveAllListeners();
     onYes.AddListener(*this, std::move(yes));
-    ShowPopUpDialog(title, question, picture.Get());
+    ShowPopUpDialog(title, question, picture);
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText,
+                                  const platform::Ref<platform::Picture>& picture) {
+    ShowPopUpDialog(dialogTitle, dialogText);
+    // A dialog drawn without a place for a picture shows its texts alone.
+    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
+        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
+            picture;
+        shown->SetActive(static_cast<bool>(picture));
+    }
 }
 
 void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
@@ -215,17 +229,6 @@ void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::str
         shown->SetActive(false);
     SetText(Path(popUpDialog, headerText), dialogTitle);
     ShowPopUpDialogCustomMessageText(dialogText);
-}
-
-void MenuManager::ShowPopUpDialog(const std::string& dialogTitle, const std::string& dialogText,
-                                  platform::Picture* picture) {
-    ShowPopUpDialog(dialogTitle, dialogText);
-    // A dialog drawn without a place for a picture shows its texts alone.
-    if (platform::GameObject* shown = gameObject()->Find(Path(popUpDialog, dialogPicture))) {
-        SceneLookup::Required(shown->GetComponent<platform::Image>(), dialogPicture).picture =
-            picture;
-        shown->SetActive(picture != nullptr);
-    }
 }
 
 void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitle) {

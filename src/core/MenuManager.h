@@ -41,9 +41,9 @@ public:
     void ShowPopUpMessageTitleText(const std::string& messageTitleText);
     void ShowPopUpMessageCustomMessageText(const std::string& messageText);
     void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
-    // The same, with a picture beside that says what is asked.
+    // The question with a picture of what it is about, beside its words.
     void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText,
-                         platform::Picture* picture);
+                         const platform::Ref<platform::Picture>& picture);
     void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
     void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
     void ShowPopUpBattle(const std::string& dialogTitleText, const std::string& dialogMessageText);

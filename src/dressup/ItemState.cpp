@@ -84,7 +84,7 @@ void ItemState::WatchVideoForItem() {
     }
     // The offer shows the item itself: the child sees what the video gives.
     auto* shown = SceneLookup::Child(*gameObject(), itemImage).GetComponent<platform::Image>();
-    ads->IsVideoRewardAvailable(shown ? shown->picture.Get() : nullptr);
+    ads->IsVideoRewardAvailable(shown ? shown->picture : platform::Ref<platform::Picture>{});
     rewardListeners.push_back(
         AdsManager::OnVideoRewarded.AddListener(*this, [this] { UnlockItemForVideo(); }));
 }
