@@ -100,7 +100,7 @@ TEST(Autoplay, FailsWithAMessageWhenTheGameDoesNotGoOn) {
         RunProgram(MOONBREW_BINARY, {"--headless", "--content", folder, "--scene", "Still",
                                      "--prefs", folder + "/prefs.sqlite3", "--autoplay"});
     EXPECT_EQ(run.status, 3) << run.output;
-    EXPECT_NE(run.output.find("autoplay: waited 240 s for the game to leave Still (in Still"),
+    EXPECT_NE(run.output.find("autoplay: waited 420 s for the game to leave Still (in Still"),
               std::string::npos)
         << run.output;
 }
