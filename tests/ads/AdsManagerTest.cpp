@@ -119,6 +119,18 @@ TEST_F(AdsManagerTest, AnInterstitialAskedForBeforeOneLoadedStartsALoadAndTheNex
     EXPECT_EQ(first->interstitial->loads, 3) << "a closed interstitial loads the next";
 }
 
+TEST_F(AdsManagerTest, NoInterstitialCoversACelebration) {
+    AdsManager& ads = Load();
+    first->interstitial->loaded = true;
+    GlobalVariables::celebrating = true;
+    ads.ShowInterstitial();
+    ads.ShowFirstServiceInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 0);
+    GlobalVariables::celebrating = false;
+    ads.ShowInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 1);
+}
+
 TEST_F(AdsManagerTest, ARewardedVideoComesFromTheSecondServiceFirstElseTheFirstElseNone) {
     struct Case {
         bool secondReady, firstLoaded;
