@@ -6,13 +6,13 @@
 #include "platform/Engine.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/Resources.h"
+#include "platform/services/ReadFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 

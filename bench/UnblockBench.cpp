@@ -67,7 +67,6 @@ void BM_UnblockFrameDraggingABlock(benchmark::State& state) {
     Engine engine(Options());
     engine.log.SetEnabled(false);
     RegisterGameTypes(engine.types);
-    UnblockLevelManager::visited = true;
     if (!engine.scenes.LoadNow("09_Unblock")) throw std::runtime_error("no scene 09_Unblock");
     for (int i = 0; i < 60; ++i)
         engine.Frame(frame);

@@ -104,6 +104,11 @@ bool AdsManager::isVideoAvaiable() {
 }
 
 void AdsManager::IsVideoRewardAvailable() {
+    OfferVideoReward("Do you want to watch a video to unlock this item?", {});
+}
+
+void AdsManager::OfferVideoReward(const std::string& question,
+                                  const platform::Ref<platform::Picture>& picture) {
     MenuManager& menus = SceneLookup::At<MenuManager>("Canvas");
     if (!isVideoAvaiable()) {
         platform::Log::Info("Video reward is not available!");
@@ -114,7 +119,7 @@ void AdsManager::IsVideoRewardAvailable() {
     platform::SceneEvent& yes = SceneLookup::At<platform::Button>(buttonYes).onClick;
     yes.RemoveListener(yesListener);
     yesListener = yes.AddListener(*this, [this] { ShowVideoReward(); });
-    menus.ShowPopUpDialog("Watch Video", "Do you want to watch a video to unlock this item?");
+    menus.ShowPopUpDialog("Watch Video", question, picture);
 }
 
 void AdsManager::ShowVideoReward() {

@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "platform/math/FromChars.h"
 
 namespace {
 
 template <class N>
 bool ReadNumber(const std::string& text, N& value) {
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, failure] = platform::FromChars(text.data(), text.data() + text.size(), value);
     return failure == std::errc{} && end == text.data() + text.size();
 }
 

@@ -40,9 +40,10 @@ std::optional<int> GameLoop::Prepare() {
             std::cerr << problem << "\n";
             return platform::ScriptRunner::badScript;
         }
-        screenshots |= std::ranges::any_of(read->commands, [](const platform::ScriptCommand& c) {
-            return c.kind == platform::ScriptCommand::Kind::Screenshot;
-        });
+        screenshots |= std::any_of(read->commands.begin(), read->commands.end(),
+                                   [](const platform::ScriptCommand& c) {
+                                       return c.kind == platform::ScriptCommand::Kind::Screenshot;
+                                   });
         platform::ScriptRunner::Hooks hooks;
         hooks.screenshot = platform::SaveScreenshot;
         hooks.dumpTree = [this] { DumpTree(engine.scenes.ActiveScene(), std::cout); };

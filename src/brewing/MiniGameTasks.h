@@ -13,11 +13,13 @@ class MiniGameTasks : public platform::DataAsset {
 public:
     // Run-time progress, not content: a fresh copy of the group starts with it clear.
     bool miniGamePlayed = false;
+    // Played and won: a countdown that ran out leaves it clear, and the cauldron shows the loss.
+    bool miniGameWon = false;
     std::vector<MiniGameTask> miniGameTasks;
 
     bool Contains(const platform::Object* item) const {
-        return std::ranges::any_of(miniGameTasks,
-                                   [&](const MiniGameTask& task) { return Holds(task, item); });
+        return std::any_of(miniGameTasks.begin(), miniGameTasks.end(),
+                           [&](const MiniGameTask& task) { return Holds(task, item); });
     }
     // Every task with that item, not only the first.
     void CompleteTask(const platform::Object* item) {
@@ -25,8 +27,8 @@ public:
             if (Holds(task, item)) task.completed = true;
     }
     bool AllTasksCompleted() const {
-        return std::ranges::all_of(miniGameTasks,
-                                   [](const MiniGameTask& task) { return task.completed; });
+        return std::all_of(miniGameTasks.begin(), miniGameTasks.end(),
+                           [](const MiniGameTask& task) { return task.completed; });
     }
 
     static void Describe(platform::TypeInfo& type);

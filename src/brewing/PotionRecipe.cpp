@@ -21,7 +21,7 @@ bool PotionRecipe::UnlockedGolden() {
 bool PotionRecipe::AnyEntry(const std::function<bool(const std::string& entry)>& matches) {
     collectionSaveString = GamePrefs::Collection();
     collectionStrings = CollectionRecord::Entries(collectionSaveString);
-    return std::ranges::any_of(collectionStrings, matches);
+    return std::any_of(collectionStrings.begin(), collectionStrings.end(), matches);
 }
 
 void PotionRecipe::Describe(platform::TypeInfo& type) {

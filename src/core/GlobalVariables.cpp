@@ -39,6 +39,8 @@ void GlobalVariables::Reset() {
     sceneToLoad.clear();
     previousScene.clear();
     paused = false;
+    gameFinished = false;
+    celebrating = false;
 }
 
 void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {
@@ -70,14 +72,16 @@ void GlobalVariables::CompleteTask(int ingredientIndex, const platform::Object* 
 
 bool GlobalVariables::AllGamesPlayed() {
     if (!selectedPotionRecipe) return false;
-    return std::ranges::all_of(selectedPotionRecipe->ingredients,
-                               [](auto& group) { return group->miniGamePlayed; });
+    return std::all_of(selectedPotionRecipe->ingredients.begin(),
+                       selectedPotionRecipe->ingredients.end(),
+                       [](auto& group) { return group->miniGamePlayed; });
 }
 
 bool GlobalVariables::AllTasksCompleted() {
     if (!selectedPotionRecipe) return false;
-    return std::ranges::all_of(selectedPotionRecipe->ingredients,
-                               [](auto& group) { return group->AllTasksCompleted(); });
+    return std::all_of(selectedPotionRecipe->ingredients.begin(),
+                       selectedPotionRecipe->ingredients.end(),
+                       [](auto& group) { return group->AllTasksCompleted(); });
 }
 
 void GlobalVariables::Describe(platform::TypeInfo& type) {

@@ -41,6 +41,9 @@ public:
     void ShowPopUpMessageTitleText(const std::string& messageTitleText);
     void ShowPopUpMessageCustomMessageText(const std::string& messageText);
     void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    // The question with a picture of what it is about, beside its words.
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText,
+                         const platform::Ref<platform::Picture>& picture);
     void ShowPopUpDialogTitleText(const std::string& dialogTitleText);
     void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
     void ShowPopUpBattle(const std::string& dialogTitleText, const std::string& dialogMessageText);
@@ -59,6 +62,7 @@ public:
     void ActionInterstitialNext();
 
     // Brews the open page's recipe: the cauldron follows a second later, the book closing.
+    // The book defines and registers it, so the menus need not know the book.
     void SelectPotionRecipe(SpellBook* book);
     // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
     void SelectPotionRecipe(const std::string& recipeName);

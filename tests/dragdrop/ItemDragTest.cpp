@@ -439,7 +439,10 @@ TEST(Releasing, AnItemPickedUpAgainOnItsWayHomeStaysUnderTheFinger) {
     };
     const Case cases[] = {
         {"before the call that sends it home", 1},
+        {"as it sets off home", 3},
+        {"on its first steps home", 4},
         {"while it moves home", 5},
+        {"nearly home", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,13 +6,11 @@
 #include "core/MenuManager.h"
 #include "dressup/SelectCategoryButton.h"
 #include "minigames/memory/MemoryGameCard.h"
-#include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
     GlobalVariables::Reset();
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
-    UnblockLevelManager::visited = false;
     MiniGameMemoryGame::MemoryGameCard::board = nullptr;
     AdsManager::Reset();
     SelectCategoryButton::categorySelected.RemoveAllListeners();

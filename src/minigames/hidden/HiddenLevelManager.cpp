@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "brewing/MiniGameTasks.h"
+#include "core/GameEnding.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -12,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Instantiate.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/input/GraphicRaycaster.h"
 #include "platform/input/Input.h"
 #include "platform/objects/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -64,6 +66,8 @@ void HiddenLevelManager::Describe(platform::TypeInfo& type) {
     type.Field("bg", &HiddenLevelManager::bg);
     type.Field("timeDisplay", &HiddenLevelManager::timeDisplay);
     type.Field("timeAttackTimeLimit", &HiddenLevelManager::timeAttackTimeLimit);
+    type.Field("timeLimit", &HiddenLevelManager::timeLimit);
+    type.Field("hourglass", &HiddenLevelManager::hourglass);
     type.Field("itemsToFind", &HiddenLevelManager::itemsToFind);
     type.Field("itemsToFindHolder", &HiddenLevelManager::itemsToFindHolder);
     type.Field("itemsToFindTemplate", &HiddenLevelManager::itemsToFindTemplate);
@@ -73,9 +77,12 @@ void HiddenLevelManager::Describe(platform::TypeInfo& type) {
     type.Field("missX", &HiddenLevelManager::missX);
     type.Field("popUpContinue", &HiddenLevelManager::popUpContinue);
     type.Field("hintButton", &HiddenLevelManager::hintButton);
+    type.Field("hintsForVideo", &HiddenLevelManager::hintsForVideo);
+    type.Field("hintsForVideoPicture", &HiddenLevelManager::hintsForVideoPicture);
     type.Operation("Resume", &HiddenLevelManager::Resume);
     type.Operation("Hint", &HiddenLevelManager::Hint);
     type.Lookup("Canvas");
+    type.Lookup(GameEnding::path);
 }
 
 void HiddenLevelManager::Awake() {
@@ -92,6 +99,7 @@ Routine HiddenLevelManager::Start() {
     if (hintButton) hintButton->SetInteractable(true);
     ShowHintsLeft();
     currentTime = 0;
+    timeAttackTimeLimit = timeLimit.Seconds(timeAttackTimeLimit);
     if (!levels.empty()) LoadLevelData(levelIndex);
     ChooseItems();
     StartGame("TimeAttack");
@@ -103,7 +111,12 @@ void HiddenLevelManager::Resume() {
     GlobalVariables::paused = false;
 }
 
+void HiddenLevelManager::OnDisable() {
+    StopAwaitingReward();
+}
+
 void HiddenLevelManager::OnDestroy() {
+    StopAwaitingReward();
     GlobalVariables::paused = false;
 }
 
@@ -194,6 +207,7 @@ Routine HiddenLevelManager::RevealList() {
 void HiddenLevelManager::StartGame(const std::string& gameMode) {
     if (gameMode != "TimeAttack") return;
     if (timeDisplay) timeDisplay->SetText(std::to_string(timeAttackTimeLimit));
+    if (hourglass) hourglass->Show(1, 1);
     StopRoutine(timerRoutine);
     StartRoutine(timerRoutine, gameTimer(1.0f, gameMode));
 }
@@ -204,20 +218,19 @@ Routine HiddenLevelManager::gameTimer(float timeStep, std::string gameMode) {
         while (GlobalVariables::paused)
             co_await NextFrame();
         currentTime += timeStep;
-        if (timeDisplay)
-            timeDisplay->SetText(
-                std::to_string(std::max(0, timeAttackTimeLimit - static_cast<int>(currentTime))));
+        int left = std::max(0, timeAttackTimeLimit - static_cast<int>(currentTime));
+        if (timeDisplay) timeDisplay->SetText(std::to_string(left));
+        if (hourglass)
+            hourglass->Show(static_cast<float>(left), static_cast<float>(timeAttackTimeLimit));
         if (gameMode == "TimeAttack" && currentTime >= timeAttackTimeLimit) break;
     }
     Log::Info("Time is up! Game Over!!!");
-    EndGame();
+    EndGame(false);
 }
 
-void HiddenLevelManager::EndGame() {
+void HiddenLevelManager::EndGame(bool won) {
     GlobalVariables::paused = true;
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = hiddenGroup;
-    Timer::Schedule(*this, 2, [this] { ShowWinScreen(); });
+    GameEnding::EndMiniGame(hiddenGroup, won, [this] { ShowWinScreen(); });
 }
 
 void HiddenLevelManager::Update() {
@@ -232,6 +245,11 @@ void HiddenLevelManager::Update() {
 void HiddenLevelManager::OnTap() {
     Camera* camera = Camera::main();
     if (!camera) return;
+    // Only the picture counts: a tap on the game's own buttons (hint, home, menu) is no miss.
+    std::vector<RaycastResult> widgets = GraphicRaycaster::RaycastAll(Input::mousePosition().xy());
+    if (!widgets.empty() && widgets.front().gameObject &&
+        widgets.front().gameObject->GetComponentInParent<Button>())
+        return;
     Vec2 point = camera->ScreenToWorldPoint(Input::mousePosition()).xy();
     RaycastHit2D found = Physics2D::Raycast(point, {});
     hit = found ? found.collider->gameObject() : nullptr;
@@ -276,7 +294,7 @@ void HiddenLevelManager::MissAnimation(Vec2 position) {
 }
 
 bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
-    auto at = std::ranges::find(chosenItems, objectIndex);
+    auto at = std::find(chosenItems.begin(), chosenItems.end(), objectIndex);
     if (at == chosenItems.end()) return false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Hit);
     if (hintShown && at == chosenItems.begin()) hintShown = false;
@@ -289,10 +307,7 @@ bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
     if (hintButton) hintButton->SetInteractable(false);
     StopAllRoutines();
     Log::Info("Game Over!!! Win!!!");
-    GlobalVariables::paused = true;
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = hiddenGroup;
-    Invoke<&HiddenLevelManager::ShowWinScreen>(2);
+    EndGame(true);
     return true;
 }
 
@@ -304,7 +319,7 @@ void HiddenLevelManager::Hint() {
     if (hintShown || chosenItems.empty()) return;
     if (hints <= 0) {
         if (AdsManager* ads = AdsManager::Instance())
-            ads->IsVideoRewardAvailable();
+            OfferVideoForHints(*ads);
         else
             Log::Warning("No ads manager: no video for more hints");
         return;
@@ -313,11 +328,35 @@ void HiddenLevelManager::Hint() {
     if (Animator* animator = Holder(chosenItems.front()).GetComponent<Animator>())
         animator->Play("Hint");
     hints -= 1;
+    HintsChanged();
+}
+
+void HiddenLevelManager::HintsChanged() {
     ShowHintsLeft();
     if (hintsLeft && hintsLeft->gameObject()->parent())
         if (GameObject* none = hintsLeft->gameObject()->parent()->GetChild(1))
             none->SetActive(hints == 0);
     GamePrefs::SaveHints(hints);
+}
+
+void HiddenLevelManager::OfferVideoForHints(AdsManager& ads) {
+    ads.OfferVideoReward("Do you want to watch a video for more hints?", hintsForVideoPicture);
+    // Once: a second offer before the video must not make one video pay twice.
+    if (!rewardListener)
+        rewardListener =
+            AdsManager::OnVideoRewarded.AddListener(*this, [this] { VideoRewarded(); });
+}
+
+void HiddenLevelManager::VideoRewarded() {
+    StopAwaitingReward();
+    hints += hintsForVideo;
+    HintsChanged();
+}
+
+void HiddenLevelManager::StopAwaitingReward() {
+    if (!rewardListener) return;
+    AdsManager::OnVideoRewarded.RemoveListener(rewardListener);
+    rewardListener = 0;
 }
 
 void HiddenLevelManager::ShowHintsLeft() {

@@ -2,8 +2,11 @@
 // recipe's group-0 objects are always listed, marked; the rest are drawn at random.
 #pragma once
 
+#include "core/Hourglass.h"
+#include "core/TimeLimit.h"
 #include "minigames/hidden/AdvancedLevelData.h"
 
+#include "platform/content/SceneEvent.h"
 #include "platform/content/Template.h"
 #include "platform/math/Vec2.h"
 #include "platform/objects/Behaviour.h"
@@ -12,6 +15,8 @@
 
 #include <string>
 #include <vector>
+
+class AdsManager;
 
 namespace platform {
 class Animator;
@@ -31,7 +36,10 @@ public:
     std::vector<platform::Ref<platform::Picture>> hintsLeftSprites;
     platform::Ref<platform::Image> bg;
     platform::Ref<platform::Text> timeDisplay;
+    // Seconds on the first plays; `timeLimit` shortens them as creatures are found.
     int timeAttackTimeLimit = 120;
+    TimeLimit timeLimit;
+    platform::Ref<Hourglass> hourglass;
     int itemsToFind = 6;
     platform::Ref<platform::GameObject> itemsToFindHolder;
     platform::Ref<platform::Template> itemsToFindTemplate;
@@ -41,6 +49,9 @@ public:
     platform::Ref<platform::GameObject> missX;
     platform::Ref<platform::GameObject> popUpContinue;
     platform::Ref<platform::Button> hintButton;
+    // A video watched when no hint is left gives this many, as its offer shows in its picture.
+    int hintsForVideo = 3;
+    platform::Ref<platform::Picture> hintsForVideoPicture;
 
     std::vector<int> indexPool;
     std::vector<int> chosenItems;
@@ -62,6 +73,7 @@ protected:
     void Awake() override;
     platform::Routine Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -75,12 +87,19 @@ private:
     platform::Routine RevealList();
     void OnTap();
     void ShowHintsLeft();
+    // Shows the count, and the sign for none left, and saves it.
+    void HintsChanged();
+    void OfferVideoForHints(AdsManager& ads);
+    void VideoRewarded();
+    void StopAwaitingReward();
     // The hidden object's parts by its sibling index.
     platform::GameObject& Root(int objectIndex) const;
     platform::GameObject& Holder(int objectIndex) const;
     platform::GameObject& Picture(int objectIndex) const;
     platform::Picture* PictureOf(int objectIndex) const;
     void WidenList(float units);
-    // Marks the group played and goes back to the cauldron.
-    void EndGame();
+    // Marks the group played, shows the ending and goes back to the cauldron.
+    void EndGame(bool won);
+
+    platform::ListenerId rewardListener = 0;
 };

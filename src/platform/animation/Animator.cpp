@@ -3,10 +3,10 @@
 #include "platform/Engine.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/content/TypeInfo.h"
+#include "platform/math/FromChars.h"
 #include "platform/objects/Guard.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -24,7 +24,7 @@ double Normalized(double time, double length) {
 template <class Number>
 bool ParseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
-    auto [stop, failure] = std::from_chars(text.data(), end, value);
+    auto [stop, failure] = FromChars(text.data(), end, value);
     return failure == std::errc() && stop == end;
 }
 

@@ -33,7 +33,8 @@ void AnimatorTransition::Describe(TypeInfo& type) {
 
 std::optional<DataAsset::Fault> AnimatorController::Check() const {
     if (defaultState.empty() ||
-        std::ranges::any_of(states, [&](const AnimatorState& s) { return s.name == defaultState; }))
+        std::any_of(states.begin(), states.end(),
+                    [&](const AnimatorState& s) { return s.name == defaultState; }))
         return std::nullopt;
     return Fault{"defaultState", "the default state '" + defaultState + "' is none of the states"};
 }

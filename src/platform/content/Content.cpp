@@ -1,16 +1,15 @@
 #include "platform/content/Content.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ContentDocument.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ObjectCopier.h"
 #include "platform/content/ObjectTreeLoader.h"
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
-
-#include "platform/content/ContentDocument.h"
+#include "platform/services/ReadFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -131,20 +130,15 @@ std::string Content::DisplayName(const std::string& file) const {
 std::shared_ptr<const ContentDocument> Content::Parse(const std::string& file,
                                                       std::string& error) const {
     std::string shown = DisplayName(file);
-    std::error_code failure;
-    if (!fs::is_regular_file(file, failure)) {
-        error = shown + ": no such file";
-        return nullptr;
-    }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
-                                                           std::fclose);
-    if (!opened) {
-        error = shown + ": cannot be read";
+    std::string unreadable;
+    std::optional<std::string> text = ReadFile(file, unreadable);
+    if (!text) {
+        error = shown + ": " + unreadable;
         return nullptr;
     }
     auto document = std::make_shared<ContentDocument>();
     int line = 0;
-    if (!document->Parse(opened.get(), error, line)) {
+    if (!document->Parse(*text, error, line)) {
         error = Located(shown, line, error);
         return nullptr;
     }

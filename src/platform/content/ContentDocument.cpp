@@ -3,7 +3,6 @@
 #include <yaml.h>
 
 #include <memory>
-#include <string_view>
 
 namespace platform {
 
@@ -27,7 +26,7 @@ std::uint32_t LineOf(const yaml_mark_t& mark) {
 
 } // namespace
 
-bool ContentDocument::Parse(std::FILE* file, std::string& error, int& errorLine) {
+bool ContentDocument::Parse(std::string_view text, std::string& error, int& errorLine) {
     entries.clear();
     texts.clear();
     yaml_parser_t parser;
@@ -37,7 +36,8 @@ bool ContentDocument::Parse(std::FILE* file, std::string& error, int& errorLine)
         return false;
     }
     std::unique_ptr<yaml_parser_t, ParserCloser> owned(&parser);
-    yaml_parser_set_input_file(&parser, file);
+    yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text.data()),
+                                 text.size());
     // The collections open at this point of the file.
     std::vector<std::uint32_t> open;
     auto fail = [&](std::string message, const yaml_mark_t& mark) {

@@ -6,8 +6,8 @@
 #include "platform/content/ContentNode.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -19,9 +19,9 @@ public:
     // follows a run of brackets that might still turn out to be a key.
     static constexpr int deepest = 500;
 
-    // Parses an open file as it reads it; on a fault the document is empty and `error` says what
-    // and `errorLine` where.
-    bool Parse(std::FILE* file, std::string& error, int& errorLine);
+    // Parses a file's text; on a fault the document is empty and `error` says what and
+    // `errorLine` where.
+    bool Parse(std::string_view text, std::string& error, int& errorLine);
     // The top value; undefined for an empty file.
     ContentNode root() const { return entries.empty() ? ContentNode() : ContentNode(this, 0); }
 

@@ -23,11 +23,15 @@ struct Search {
 };
 
 // The point, given in the parent's space, in the object's own space; false when the object is
-// scaled flat and so covers nothing.
+// scaled flat and so covers nothing. A rectangle is where the last layout put it, as it was
+// drawn: fixed steps that move it before the press is tested must not take it from under the
+// finger.
 bool ToLocal(const GameObject& object, Vec2& point) {
     Vec3 scale = object.localScale;
     if (scale.x == 0 || scale.y == 0) return false;
-    Vec2 offset = Rotated(point - object.localPosition.xy(), -object.localRotation);
+    const RectTransform* rect = object.rect();
+    Vec2 at = rect && rect->live.placedAt ? *rect->live.placedAt : object.localPosition.xy();
+    Vec2 offset = Rotated(point - at, -object.localRotation);
     point = {offset.x / scale.x, offset.y / scale.y};
     return true;
 }

@@ -1,7 +1,8 @@
 // A procedure that runs across frames on a behaviour, as a C++20 coroutine.
 #pragma once
 
-#include <coroutine>
+#include "platform/time/Coroutine.h"
+
 #include <memory>
 #include <utility>
 

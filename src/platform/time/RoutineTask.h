@@ -1,9 +1,9 @@
 // The scheduler's record of one started routine.
 #pragma once
 
+#include "platform/time/Coroutine.h"
 #include "platform/time/Routine.h"
 
-#include <coroutine>
 #include <string>
 
 namespace platform {

@@ -1,6 +1,7 @@
 // Which of two objects is drawn on top: by canvas layer, then by hierarchy order.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -14,7 +15,10 @@ public:
     struct Key {
         int sortingOrder = 0;
         std::vector<int> path;
-        auto operator<=>(const Key&) const = default;
+        // Spelt out: not every standard library compares vectors with <=> yet.
+        bool operator>(const Key& other) const {
+            return std::tie(sortingOrder, path) > std::tie(other.sortingOrder, other.path);
+        }
     };
 
     static Key Of(const GameObject& object);

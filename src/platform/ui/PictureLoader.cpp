@@ -1,15 +1,14 @@
 #include "platform/ui/PictureLoader.h"
 
 #include "platform/Engine.h"
+#include "platform/math/FromChars.h"
+#include "platform/services/ReadFile.h"
 #include "platform/ui/Picture.h"
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace platform {
 
@@ -33,7 +32,7 @@ std::optional<float> Pixels(std::string_view text) {
     text = Trimmed(text);
     if (text.ends_with("px")) text.remove_suffix(2);
     float value = 0;
-    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, failure] = FromChars(text.data(), text.data() + text.size(), value);
     if (failure != std::errc{} || end != text.data() + text.size() || !(value > 0))
         return std::nullopt;
     return value;
@@ -47,7 +46,7 @@ std::optional<Vec2> ViewBoxSize(std::string_view text) {
     for (float& number : numbers) {
         while (at < end && (IsSpace(*at) || *at == ','))
             ++at;
-        auto [next, failure] = std::from_chars(at, end, number);
+        auto [next, failure] = FromChars(at, end, number);
         if (failure != std::errc{}) return std::nullopt;
         at = next;
     }
@@ -148,15 +147,13 @@ std::optional<Vec2> PictureLoader::PngSize(std::string_view bytes, std::string& 
 
 std::unique_ptr<Asset> PictureLoader::Load(const std::string& file, std::string& error) {
     std::string shown = Engine::Current().content.DisplayName(file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = shown + ": cannot read the picture";
+    std::string problem;
+    std::optional<std::string> read = ReadFile(file, problem);
+    if (!read) {
+        error = shown + ": cannot read the picture: " + problem;
         return nullptr;
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    std::string bytes = contents.str();
-    std::string problem;
+    const std::string& bytes = *read;
     bool svg = std::filesystem::path(file).extension() == ".svg";
     std::optional<Vec2> size = svg ? SvgSize(bytes, problem) : PngSize(bytes, problem);
     if (!size) {

@@ -129,7 +129,9 @@ protected:
                 "      - name: HintsParent\n        rect: {}\n        children:\n"
                 "          - {name: HintsLeft, rect: {}, components: [{type: Image}]}\n"
                 "          - {name: NoHints, active: false, rect: {}}\n"
-                "      - {name: HintButton, rect: {}, components: [{type: Button}]}\n"
+                "      - {name: HintButton, rect: {size: [200, 200], pos: [800, -400]}, "
+                "components: "
+                "[{type: Image}, {type: Button}]}\n"
                 "      - {name: TimeText, rect: {}, components: [{type: Text}]}\n"
                 "      - {name: MissX, active: false, rect: {}}\n"
                 "      - {name: PopUp, active: false, rect: {}, components: [{type: Menu}]}\n"
@@ -238,7 +240,7 @@ TEST_F(HiddenGame, ATapOnAListedObjectFindsItAndCompletesItsTask) {
     EXPECT_TRUE(manager->taps.empty());
 }
 
-TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListIsNot) {
+TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListAndButtonsAreNot) {
     Make({.objects = 6, .itemsToFind = 2});
     Play();
     int unlisted = manager->indexPool.front();
@@ -255,6 +257,8 @@ TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListIsNo
                     ->GetComponent<Animator>()
                     ->GetCurrentAnimatorStateInfo()
                     .IsName("BothBlinking"));
+    TapAt(Find("Canvas/HintButton")->position());
+    EXPECT_EQ(manager->taps.size(), 3u) << "the game's own buttons are not the picture";
 }
 
 TEST_F(HiddenGame, TheFifthMissWithinThreeSecondsPausesAndShowsTheContinuePopup) {
@@ -322,9 +326,10 @@ TEST_F(HiddenGame, TimeUpKeepsTheFoundTasksAndMarksTheGroupPlayed) {
     EXPECT_TRUE(Group().miniGameTasks[0].completed);
     EXPECT_FALSE(Group().miniGameTasks[1].completed);
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 0);
-    EXPECT_NE(GlobalVariables::sceneToLoad, "06_PotionMaking");
-    engine.Step(2 * 60 + 5);
-    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
+    EXPECT_FALSE(Group().miniGameWon);
+    EXPECT_TRUE(GlobalVariables::gameFinished);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking")
+        << "a scene without an ending goes back at once";
 }
 
 TEST_F(HiddenGame, ThePausedTimerDoesNotCount) {

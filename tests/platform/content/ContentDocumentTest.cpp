@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +22,7 @@ struct Parsed {
 
 std::unique_ptr<Parsed> Parse(const std::string& text) {
     auto parsed = std::make_unique<Parsed>();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
-    std::fputs(text.c_str(), file.get());
-    std::rewind(file.get());
-    parsed->ok = parsed->document.Parse(file.get(), parsed->error, parsed->line);
+    parsed->ok = parsed->document.Parse(text, parsed->error, parsed->line);
     return parsed;
 }
 
