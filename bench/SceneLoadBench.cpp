@@ -145,12 +145,11 @@ void BM_ParseSceneFile(benchmark::State& state) {
     GeneratedContent content(static_cast<int>(state.range(0) / 10));
     std::string file = content.Dir() + "/scenes/Big.yaml";
     for (auto _ : state) {
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
-                                                               std::fclose);
         platform::ContentDocument document;
         std::string error;
         int line = 0;
-        if (!opened || !document.Parse(opened.get(), error, line)) {
+        std::optional<std::string> text = platform::ReadFile(file, error);
+        if (!text || !document.Parse(*text, error, line)) {
             state.SkipWithError("the scene does not parse");
             break;
         }
