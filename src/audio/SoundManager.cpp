@@ -9,6 +9,12 @@
 #include "platform/services/Application.h"
 #include "platform/services/Log.h"
 
+namespace {
+
+constexpr float restartAfter = 0.15f;
+
+} // namespace
+
 SoundManager* SoundManager::Instance() {
     if (!instance) instance = platform::GameObject::FindObjectOfType<SoundManager>();
     return instance.Get();
@@ -68,7 +74,9 @@ void SoundManager::Play_SoundFX(AudioName audioName) {
 
 void SoundManager::Play_SoundFX(const std::string& audioName) {
     if (soundOn != 1) return;
-    if (platform::AudioSource* source = Sound(audioName)) source->Play();
+    platform::AudioSource* source = Sound(audioName);
+    // Asked again as it starts (a button's press, then its handler): one sound, not a stutter.
+    if (source && !(source->isPlaying() && source->time() < restartAfter)) source->Play();
 }
 
 void SoundManager::Stop_Audio(AudioName audioName) {

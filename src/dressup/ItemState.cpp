@@ -9,6 +9,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ void ItemState::WatchVideoForItem() {
         platform::Log::Warning("No ads facade: " + gameObject()->name() + " stays locked");
         return;
     }
-    ads->IsVideoRewardAvailable();
+    // The offer shows the item itself: the child sees what the video gives.
+    auto* shown = SceneLookup::Child(*gameObject(), itemImage).GetComponent<platform::Image>();
+    ads->IsVideoRewardAvailable(shown ? shown->picture : platform::Ref<platform::Picture>{});
     rewardListeners.push_back(
         AdsManager::OnVideoRewarded.AddListener(*this, [this] { UnlockItemForVideo(); }));
 }
@@ -94,6 +97,11 @@ void ItemState::UnlockItemForVideo() {
     }
     SceneLookup::FirstBelow<platform::Animator>(*gameObject(), lockedVideo).Play("UnlockItem");
     GamePrefs::SaveItemUnlocked(gameObject()->name());
+    // The child waited through a video for this item: it goes on at once, as a tap would put it.
+    if (!itemButton) return;
+    if (platform::EventSystem* events = platform::EventSystem::current())
+        events->SetSelectedGameObject(gameObject());
+    itemButton->onClick.Invoke();
 }
 
 void ItemState::StopAwaitingRewards() {

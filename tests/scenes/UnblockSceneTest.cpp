@@ -1,11 +1,11 @@
 #include "support/GameTest.h"
 
 #include "LevelCheck.h"
-#include "LevelSolver.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/LevelLayout.h"
+#include "minigames/unblock/LevelSolver.h"
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 

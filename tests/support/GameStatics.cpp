@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "core/PlayProgress.h"
 #include "dressup/SelectCategoryButton.h"
 #include "minigames/memory/MemoryGameCard.h"
 
@@ -14,4 +15,5 @@ void GameStatics::Reset() {
     MiniGameMemoryGame::MemoryGameCard::board = nullptr;
     AdsManager::Reset();
     SelectCategoryButton::categorySelected.RemoveAllListeners();
+    PlayProgress::stepTaken.RemoveAllListeners();
 }

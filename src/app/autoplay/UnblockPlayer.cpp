@@ -2,8 +2,8 @@
 #include "app/autoplay/Player.h"
 #include "app/autoplay/ScenePlayers.h"
 
-#include "LevelSolver.h"
 #include "minigames/unblock/LevelLayout.h"
+#include "minigames/unblock/LevelSolver.h"
 
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneManager.h"

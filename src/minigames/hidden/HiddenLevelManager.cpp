@@ -7,6 +7,7 @@
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
@@ -297,6 +298,7 @@ bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
     auto at = std::find(chosenItems.begin(), chosenItems.end(), objectIndex);
     if (at == chosenItems.end()) return false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Hit);
+    PlayProgress::Step();
     if (hintShown && at == chosenItems.begin()) hintShown = false;
     chosenItems.erase(at);
     if (Animator* animator = Holder(objectIndex).GetComponent<Animator>()) animator->Play("Hit");
