@@ -9,7 +9,12 @@ namespace MiniGameUnblock {
 namespace {
 
 std::string Cell(Vec2Int cell) {
-    return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")";
+    // Appended piece by piece: GCC 12 warns falsely of overlaps on "(" + string.
+    std::string text = "(";
+    return text.append(std::to_string(cell.x))
+        .append(", ")
+        .append(std::to_string(cell.y))
+        .append(")");
 }
 
 } // namespace
