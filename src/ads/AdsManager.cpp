@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 
@@ -91,6 +92,11 @@ void AdsManager::ShowInterstitial() {
 }
 
 void AdsManager::ShowFirstServiceInterstitial() {
+    // A child's celebration and the brew's reveal are never covered.
+    if (GlobalVariables::celebrating) {
+        platform::Log::Info("No interstitial over a celebration");
+        return;
+    }
     // Before the services are set up there is nothing to show or load.
     if (!interstitialAd) return;
     if (!interstitialAd->IsLoaded()) {

@@ -122,6 +122,20 @@ TEST_F(AdsManagerTest, AnInterstitialAskedForBeforeOneLoadedStartsALoadAndTheNex
     EXPECT_EQ(first->interstitial->loads, 3) << "a closed interstitial loads the next";
 }
 
+TEST_F(AdsManagerTest, NoInterstitialCoversACelebration) {
+    AdsManager& ads = Load();
+    first->interstitial->loaded = true;
+    // Past the quiet start of a run.
+    engine.Step(1, 301 - engine->clock.UnscaledTime());
+    GlobalVariables::celebrating = true;
+    ads.ShowInterstitial();
+    ads.ShowFirstServiceInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 0);
+    GlobalVariables::celebrating = false;
+    ads.ShowInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 1);
+}
+
 // None in the first five minutes of a run, and four minutes at least from the end of one to the
 // next, however often the game asks; one ready meanwhile waits.
 TEST_F(AdsManagerTest, InterstitialsKeepQuietEarlyInARunAndBetweenTwo) {
