@@ -12,12 +12,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
 TEST(ContentChecker, ListsEveryFaultWithFileAndLine) {
     fs::path content =
         fs::temp_directory_path() / ("moonbrew-check-" + std::to_string(std::random_device{}()));
     auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((content / relative).parent_path());
-        std::ofstream(content / relative) << text;
+        Write(content / relative, text);
     };
     write("scenes/Good.yaml", "version: 1\nobjects:\n  - name: Canvas\n");
     write("scenes/BadType.yaml",
@@ -113,8 +117,7 @@ TEST(ContentChecker, SiblingsOfOneNameAreAFault) {
     fs::path content =
         fs::temp_directory_path() / ("moonbrew-twins-" + std::to_string(std::random_device{}()));
     auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((content / relative).parent_path());
-        std::ofstream(content / relative) << text;
+        Write(content / relative, text);
     };
     write("scenes/00_Startup.yaml", "version: 1\nobjects:\n  - name: Canvas\n");
     write("resources/Templates/Star.yaml", "version: 1\ntemplate:\n  name: Star\n");
