@@ -1,9 +1,12 @@
 # One static library per source folder. A library sees only its own headers and those of the
-# libraries it depends on: each gets an include root of its own in the build tree, holding links to
-# its folders' headers, so that an include the dependencies do not allow fails to compile.
+# libraries it names: each gets an include root of its own in the build tree, holding links to its
+# folders' headers, so that an include the dependencies do not allow fails to compile.
 #
 #   moonbrew_library(NAME [FOLDERS folder...] [HEADERS folder...] [SOURCES folder...]
-#                    [FILES file...] [DEPENDS library...] [LINK external...])
+#                    [FILES file...] [DEPENDS library...] [PUBLIC library...] [LINK external...])
+#
+# DEPENDS are the library's own: what uses it does not see them. PUBLIC ones are passed on, for
+# the libraries whose headers the library's own headers include.
 #
 # Folders are paths below src/; a folder's own files belong to the library, not its subfolders.
 # FOLDERS give the library their headers and sources, HEADERS only the headers, SOURCES only the
@@ -14,7 +17,7 @@
 #
 # Every library's DEPENDS are recorded; moonbrew_check_cycles() refuses a loop among them.
 function(moonbrew_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;DEPENDS;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;DEPENDS;PUBLIC;LINK")
     set(root ${PROJECT_BINARY_DIR}/include/${name})
     file(REMOVE_RECURSE ${root})
     get_property(taken GLOBAL PROPERTY MOONBREW_TAKEN_FILES)
@@ -57,15 +60,15 @@ function(moonbrew_library name)
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})
-        set(scope PUBLIC)
+        target_include_directories(${name} PUBLIC ${root})
+        target_link_libraries(${name} PRIVATE ${arg_DEPENDS} ${arg_LINK} PUBLIC ${arg_PUBLIC})
     else()
         add_library(${name} INTERFACE)
-        set(scope INTERFACE)
+        target_include_directories(${name} INTERFACE ${root})
+        target_link_libraries(${name} INTERFACE ${arg_DEPENDS} ${arg_PUBLIC} ${arg_LINK})
     endif()
-    target_include_directories(${name} ${scope} ${root})
-    target_link_libraries(${name} ${scope} ${arg_DEPENDS} ${arg_LINK})
     set_property(GLOBAL APPEND PROPERTY MOONBREW_LIBRARIES ${name})
-    set_property(GLOBAL PROPERTY MOONBREW_DEPENDS_${name} ${arg_DEPENDS})
+    set_property(GLOBAL PROPERTY MOONBREW_DEPENDS_${name} ${arg_DEPENDS} ${arg_PUBLIC})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/MoonbrewCycles.cmake)

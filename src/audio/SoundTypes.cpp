@@ -1,5 +1,6 @@
 #include "audio/SoundTypes.h"
 
+#include "audio/SceneMusic.h"
 #include "audio/SoundCue.h"
 #include "audio/SoundManager.h"
 #include "audio/SoundSettings.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Button.h"
 
 void RegisterSoundTypes(platform::TypeRegistry& types) {
+    types.Register<SceneMusic>("SceneMusic");
     types.Register<SoundCue>("SoundCue");
     types.Register<SoundManager>("SoundManager");
     types.Register<SoundSettings>("SoundSettings");
