@@ -3,7 +3,8 @@
 # folders' headers, so that an include the dependencies do not allow fails to compile.
 #
 #   moonbrew_library(NAME [FOLDERS folder...] [HEADERS folder...] [SOURCES folder...]
-#                    [FILES file...] [DEPENDS library...] [PUBLIC library...] [LINK external...])
+#                    [FILES file...] [INTERNAL file...] [DEPENDS library...] [PUBLIC library...]
+#                    [LINK external...])
 #
 # DEPENDS are the library's own: what uses it does not see them. PUBLIC ones are passed on, for
 # the libraries whose headers the library's own headers include.
@@ -13,13 +14,18 @@
 # sources (a folder whose headers another library owns). FILES are single classes (a path below
 # src/ without extension, its .h and any .cpp) that the library takes from a folder another
 # library owns, so that a type can sit in its subsystem's folder and still lie lower in the stack;
-# the library must be declared before the folder's own.
+# the library must be declared before the folder's own. INTERNAL headers (paths as for FILES) are
+# the library's own working parts: only its sources see them, from a root of their own
+# (include-internal/NAME, which the engine's white-box tests add).
 #
 # Every library's DEPENDS are recorded; moonbrew_check_cycles() refuses a loop among them.
 function(moonbrew_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;DEPENDS;PUBLIC;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;INTERNAL;DEPENDS;PUBLIC;LINK")
     set(root ${PROJECT_BINARY_DIR}/include/${name})
-    file(REMOVE_RECURSE ${root})
+    set(internal_root ${PROJECT_BINARY_DIR}/include-internal/${name})
+    file(REMOVE_RECURSE ${root} ${internal_root})
+    list(TRANSFORM arg_INTERNAL REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1.h"
+        OUTPUT_VARIABLE internal)
     get_property(taken GLOBAL PROPERTY MOONBREW_TAKEN_FILES)
     get_property(globbed GLOBAL PROPERTY MOONBREW_GLOBBED_FILES)
     set(sources)
@@ -52,15 +58,27 @@ function(moonbrew_library name)
             set_property(GLOBAL APPEND PROPERTY MOONBREW_TAKEN_FILES ${source})
         endif()
     endforeach()
+    foreach(header IN LISTS internal)
+        if(NOT header IN_LIST headers)
+            message(FATAL_ERROR "${name}: ${header} is no header of its own")
+        endif()
+    endforeach()
     foreach(header IN LISTS headers)
         file(RELATIVE_PATH link ${PROJECT_SOURCE_DIR}/src ${header})
-        get_filename_component(folder ${root}/${link} DIRECTORY)
+        set(at ${root})
+        if(header IN_LIST internal)
+            set(at ${internal_root})
+        endif()
+        get_filename_component(folder ${at}/${link} DIRECTORY)
         file(MAKE_DIRECTORY ${folder})
-        file(CREATE_LINK ${header} ${root}/${link} SYMBOLIC)
+        file(CREATE_LINK ${header} ${at}/${link} SYMBOLIC)
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})
         target_include_directories(${name} PUBLIC ${root})
+        if(internal)
+            target_include_directories(${name} PRIVATE ${internal_root})
+        endif()
         target_link_libraries(${name} PRIVATE ${arg_DEPENDS} ${arg_LINK} PUBLIC ${arg_PUBLIC})
     else()
         add_library(${name} INTERFACE)
