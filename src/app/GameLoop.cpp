@@ -12,6 +12,10 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -88,9 +92,13 @@ std::optional<int> GameLoop::Prepare() {
 
 void GameLoop::Frame(double delta) {
     if (window) window->PumpEvents(engine.input());
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::Pump(engine.input());
+#endif
     engine.Frame(delta);
     if (recorder) recorder->Frame();
 }
+
 
 int GameLoop::Run() {
     int status = 0;
@@ -109,10 +117,24 @@ int GameLoop::Run() {
     }
     if (recorder) recorder->Finish();
     // A game that could not go on fails the run, whatever the script made of it.
-    return status != 0 ? status : engine.application.exitStatus;
+    status = status != 0 ? status : engine.application.exitStatus;
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::Finish(status);
+#endif
+    return status;
 }
 
 int GameLoop::RunFree() {
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::RunFrames([this](double delta) {
+        if (engine.application.quitRequested) {
+            platform::WebPage::Finish(engine.application.exitStatus);
+            return false;
+        }
+        Frame(delta);
+        return true;
+    });
+#endif
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;

@@ -7,6 +7,10 @@
 #include "platform/ads/AdServices.h"
 #include "platform/render/Screenshot.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <malloc.h>
 
 #include <cstdio>
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
     engine.log.SetMinimumLevel(options.logLevel);
     engine.log.SetEnabled(!options.logOff);
     engine.application.launchBrowser = !options.headless;
+#ifdef __EMSCRIPTEN__
+    engine.prefs.saved = platform::WebPage::WriteThrough;
+#endif
     RegisterGameTypes(engine.types);
     engine.ads().UseHouseAds(options.ads);
 

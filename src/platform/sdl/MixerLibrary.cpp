@@ -6,12 +6,23 @@ namespace platform {
 
 namespace {
 
-constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
-
 struct Loaded {
     MixerLibrary library;
     std::string error;
 };
+
+#ifdef __EMSCRIPTEN__
+// The browser build links the mixer in: a page loads no libraries of its own.
+Loaded Open() {
+    Loaded loaded;
+    loaded.library = {
+        Mix_Init,          Mix_Quit,      Mix_OpenAudio,      Mix_CloseAudio,  Mix_AllocateChannels,
+        Mix_LoadWAV,       Mix_FreeChunk, Mix_GroupAvailable, Mix_PlayChannel, Mix_HaltChannel,
+        Mix_ExpireChannel, Mix_Volume,    Mix_Pause,          Mix_Resume,      Mix_Playing};
+    return loaded;
+}
+#else
+constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
 
 template <class Function>
 bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
@@ -48,6 +59,7 @@ Loaded Open() {
     if (!all) dlclose(handle);
     return loaded;
 }
+#endif
 
 } // namespace
 

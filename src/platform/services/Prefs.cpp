@@ -338,6 +338,7 @@ bool Prefs::Save() {
         if (auto failure = WriteFile(BackupPath(), values))
             Log::Warning("Prefs: could not copy the save to " + BackupPath() + ": " + *failure);
     }
+    if (saved) saved();
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
 
     // Writes the whole state in one transaction; false, with an error logged, if it failed.
     bool Save();
+    // Called after each save that succeeded, with its copy written (or not): where the files
+    // live in memory, as in the browser, this copies them to lasting storage.
+    std::function<void()> saved;
 
     // $XDG_DATA_HOME/<appId>/prefs.sqlite3, else under $HOME/.local/share; empty when neither is
     // set. The folder is made by Save, not here.
