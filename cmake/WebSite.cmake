@@ -8,7 +8,12 @@ target_link_options(moonbrew PRIVATE
     -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
     # SDL's browser audio calls these library functions of Emscripten's.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/WebLibraryFunctions.json
-    --preload-file ${PROJECT_SOURCE_DIR}/content@/content)
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
+# The game's fonts, from Debian's font packages, where the game looks for them.
+foreach(font quicksand/Quicksand-Bold.ttf andika/Andika-Regular.ttf)
+    set(file /usr/share/fonts/truetype/${font})
+    target_link_options(moonbrew PRIVATE "SHELL:--preload-file ${file}@${file}")
+endforeach()
 set_property(TARGET moonbrew APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/content)
 
 # The page's own files, and the game's pictures it shows before the game runs.

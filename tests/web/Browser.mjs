@@ -63,7 +63,7 @@ export class Browser {
       else resolve(message.result);
       return;
     }
-    for (const listener of this.listeners)
+    for (const listener of [...this.listeners])
       if (listener.method === message.method) listener.handle(message.params);
   }
 
@@ -92,7 +92,8 @@ export class Browser {
   async waitFor(expression, seconds, what) {
     const end = Date.now() + seconds * 1000;
     while (Date.now() < end) {
-      if (await this.evaluate(expression)) return;
+      // A page that is being replaced answers nothing yet.
+      if (await this.evaluate(expression).catch(() => false)) return;
       await new Promise(resolve => setTimeout(resolve, 100));
     }
     throw new Error(`${what}: not within ${seconds} s`);
@@ -106,12 +107,27 @@ export class Browser {
     await this.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   }
 
+  // Returns once the new document has loaded, so that nothing asks the old one.
   async navigate(url) {
+    const loaded = this.once('Page.loadEventFired');
     await this.page('Page.navigate', { url });
+    await loaded;
   }
 
   async reload() {
+    const loaded = this.once('Page.loadEventFired');
     await this.page('Page.reload', {});
+    await loaded;
+  }
+
+  once(method) {
+    return new Promise(resolve => {
+      const listener = { method, handle: params => {
+        this.listeners.splice(this.listeners.indexOf(listener), 1);
+        resolve(params);
+      } };
+      this.listeners.push(listener);
+    });
   }
 
   async tap(x, y) {

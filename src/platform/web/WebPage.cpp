@@ -1,12 +1,14 @@
 #include "platform/web/WebPage.h"
 
 #include "platform/input/InputSystem.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/services/Log.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -19,6 +21,7 @@ EM_JS(char*, TakeStorageWarning, (), {
     return text ? stringToNewUTF8(text) : 0;
 });
 EM_JS(int, PlayWaits, (), { return Module.moonbrew.playWaits() ? 1 : 0; });
+EM_JS(void, ShowScene, (const char* name), { Module.moonbrew.showScene(UTF8ToString(name)); });
 EM_JS(void, SyncStorage, (), { Module.moonbrew.writeThrough(); });
 EM_JS(void, ReportEnd, (int status), { Module.moonbrew.finish(status); });
 
@@ -59,6 +62,11 @@ void WebPage::RunFrames(std::function<bool(double)> frame) {
 }
 
 void WebPage::Pump(InputSystem& input) {
+    static std::string shown;
+    if (const std::string& scene = SceneManager::ActiveSceneName(); scene != shown) {
+        shown = scene;
+        ShowScene(scene.c_str());
+    }
     for (int presses = TakeBackPresses(); presses > 0; --presses)
         input.PressBack();
     while (char* warning = TakeStorageWarning()) {

@@ -15,8 +15,9 @@ public:
     // Calls frame with the seconds since the last one on every animation frame in which play goes
     // on, until it returns false. Does not return: the browser keeps the program and calls it.
     static void RunFrames(std::function<bool(double seconds)> frame);
-    // Once before each frame: the back presses since the last become the game's back key, and
-    // what the storage reported goes to the log.
+    // Once before each frame: the back presses since the last become the game's back key, what
+    // the storage reported goes to the log, and the page learns the scene shown (its body's
+    // data-scene, which the browser tests wait for).
     static void Pump(InputSystem& input);
     // Copies the saved files to the browser's storage.
     static void WriteThrough();

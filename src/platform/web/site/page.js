@@ -119,6 +119,8 @@
   }
 
   const messages = [];
+  // When each scene was first shown, in milliseconds since the navigation.
+  window.moonbrewScenes = {};
   function finish(status) {
     window.moonbrewResult = { status, messages: messages.slice() };
     window.dispatchEvent(new CustomEvent('moonbrew-finished', { detail: window.moonbrewResult }));
@@ -214,6 +216,10 @@
         playWaits,
         writeThrough,
         finish,
+        showScene(name) {
+          document.body.dataset.scene = name;
+          window.moonbrewScenes[name] = window.moonbrewScenes[name] ?? performance.now();
+        },
       },
     };
     const script = document.createElement('script');
