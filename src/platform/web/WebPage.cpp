@@ -24,6 +24,7 @@ EM_JS(int, PlayWaits, (), { return Module.moonbrew.playWaits() ? 1 : 0; });
 EM_JS(void, ShowScene, (const char* name), { Module.moonbrew.showScene(UTF8ToString(name)); });
 EM_JS(void, SyncStorage, (), { Module.moonbrew.writeThrough(); });
 EM_JS(void, ReportEnd, (int status), { Module.moonbrew.finish(status); });
+EM_JS(void, ReportFrameTime, (double milliseconds), { Module.moonbrew.frameTime(milliseconds); });
 
 // Frames after a wait (a hidden tab, an upright device) go on where play stopped, not by the
 // time that passed meanwhile.
@@ -50,7 +51,9 @@ void OnAnimationFrame() {
     double seconds = loop.waited ? 1.0 / 60 : std::min(now - loop.last, longestFrame);
     loop.waited = false;
     loop.last = now;
-    if (!loop.frame(seconds)) emscripten_cancel_main_loop();
+    bool goesOn = loop.frame(seconds);
+    ReportFrameTime(emscripten_get_now() - now * 1000);
+    if (!goesOn) emscripten_cancel_main_loop();
 }
 
 } // namespace

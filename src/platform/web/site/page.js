@@ -121,6 +121,7 @@
   const messages = [];
   // When each scene was first shown, in milliseconds since the navigation.
   window.moonbrewScenes = {};
+  const frameTimes = window.moonbrewFrameTimes = [];
   function finish(status) {
     window.moonbrewResult = { status, messages: messages.slice() };
     window.dispatchEvent(new CustomEvent('moonbrew-finished', { detail: window.moonbrewResult }));
@@ -216,6 +217,11 @@
         playWaits,
         writeThrough,
         finish,
+        // The work of the latest frames, in milliseconds, for the benchmarks.
+        frameTime(milliseconds) {
+          frameTimes.push(milliseconds);
+          if (frameTimes.length > 4000) frameTimes.splice(0, 1000);
+        },
         showScene(name) {
           document.body.dataset.scene = name;
           window.moonbrewScenes[name] = window.moonbrewScenes[name] ?? performance.now();
