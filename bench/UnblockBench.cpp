@@ -1,10 +1,10 @@
 // The unblock game: the level solver over every level of the game, and one frame of 09_Unblock
 // while a block is dragged.
 #include "LevelCheck.h"
-#include "LevelSolver.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 #include "minigames/unblock/LevelLayout.h"
+#include "minigames/unblock/LevelSolver.h"
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelData.h"
 #include "minigames/unblock/UnblockLevelManager.h"
@@ -67,7 +67,6 @@ void BM_UnblockFrameDraggingABlock(benchmark::State& state) {
     Engine engine(Options());
     engine.log.SetEnabled(false);
     RegisterGameTypes(engine.types);
-    UnblockLevelManager::visited = true;
     if (!engine.scenes.LoadNow("09_Unblock")) throw std::runtime_error("no scene 09_Unblock");
     for (int i = 0; i < 60; ++i)
         engine.Frame(frame);

@@ -2,6 +2,8 @@
 // rewarded videos from the second with the first as fallback, and the reward event.
 #pragma once
 
+#include "core/AdsPort.h"
+
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardBasedVideoAd.h"
@@ -17,7 +19,7 @@
 
 using VideoRewardDel = std::function<void()>;
 
-class AdsManager : public platform::Behaviour {
+class AdsManager : public platform::Behaviour, public AdsPort {
 public:
     std::string privacyPolicyLink;
     std::string firstServiceAppId;
@@ -40,14 +42,15 @@ public:
     // The event and the instance back to their start-up state, for tests.
     static void Reset();
 
-    void ShowInterstitial();
+    void ShowInterstitial() override;
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
     // The offer of a video that gives something else, told by its question and shown by its
     // picture.
     void OfferVideoReward(const std::string& question,
                           const platform::Ref<platform::Picture>& picture);
-    void ShowVideoReward();
+    void ShowVideoReward() override;
+    const std::string& policyLink() const override { return privacyPolicyLink; }
     void VideoRewarded();
     void HandleSecondServiceResult(platform::ShowResult result);
 

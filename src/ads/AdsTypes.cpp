@@ -7,5 +7,6 @@
 
 void RegisterAdsTypes(platform::TypeRegistry& types) {
     types.Register<AdsManager>("AdsManager");
+    AdsPort::find = []() -> AdsPort* { return AdsManager::Instance(); };
     types.Register<AdsLab>("AdsLab");
 }

@@ -1,6 +1,7 @@
 #include "book/SpellBook.h"
 
 #include "audio/SoundManager.h"
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 
 #include "platform/animation/Animator.h"
@@ -54,6 +55,7 @@ void SpellBook::BookNextPage() {
     buttonPreviousPage->SetActive(true);
     pageTurned = false;
     ++currentPage;
+    PlayProgress::Step();
     Turn("BookNextPage");
     if (currentPage + 1 == static_cast<int>(potionRecipes.size())) buttonNextPage->SetActive(false);
 }
@@ -63,6 +65,7 @@ void SpellBook::BookPreviousPage() {
     buttonNextPage->SetActive(true);
     pageTurned = false;
     --currentPage;
+    PlayProgress::Step();
     Turn("BookPreviousPage");
     if (currentPage == 0) buttonPreviousPage->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #include "brewing/LevelManagerBase.h"
 
+#include "core/PlayProgress.h"
+
 #include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
 
@@ -21,6 +23,7 @@ void LevelManagerBase::ActionDoneInPhase() {
     // The phase that decides is the one current when the action came in, even if a listener
     // replaces levelConfig meanwhile.
     const int itemsInPhase = static_cast<int>(levelConfig[phasesDone].itemsInPhase.size());
+    PlayProgress::Step();
     OnActionDone.Invoke(actionsDoneInPhase);
     if (++actionsDoneInPhase < itemsInPhase) return;
     actionsDoneInPhase = 0;

@@ -13,6 +13,8 @@ class MiniGameTasks : public platform::DataAsset {
 public:
     // Run-time progress, not content: a fresh copy of the group starts with it clear.
     bool miniGamePlayed = false;
+    // Played and won: a countdown that ran out leaves it clear, and the cauldron shows the loss.
+    bool miniGameWon = false;
     std::vector<MiniGameTask> miniGameTasks;
 
     bool Contains(const platform::Object* item) const {

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "brewing/CollectionRecord.h"
 #include "brewing/ItemType.h"
+#include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -32,6 +33,12 @@ constexpr float buttonDelay = 0.7f;
 // Animators below an object count even while it is hidden: the cauldron's pour slots are.
 Animator& FirstAnimator(const GameObject& object) {
     return SceneLookup::Required(object.GetComponentInChildren<Animator>(true), object.path());
+}
+
+// A game lost shows its own mark, not the tick of a game won.
+std::string PlayedState(const MiniGameTasks* group, bool last) {
+    std::string state = last ? "MiniGameButton_LastPlayed" : "MiniGameButton_Played";
+    return group && group->miniGamePlayed && !group->miniGameWon ? state + "Lost" : state;
 }
 
 MenuManager& Menus() {
@@ -85,7 +92,7 @@ void PotionMakingManager::MarkPlayedGames() {
         if (!recipe->ingredients[i] || !recipe->ingredients[i]->miniGamePlayed) continue;
         GameObject& button = *buttons.GetChild(i);
         SceneLookup::On<Button>(button, button.path()).SetInteractable(false);
-        if (i != last) FirstAnimator(button).Play("MiniGameButton_Played");
+        if (i != last) FirstAnimator(button).Play(PlayedState(recipe->ingredients[i].Get(), false));
     }
 }
 
@@ -120,7 +127,7 @@ Routine PotionMakingManager::Initialize() {
     if (last >= 0) {
         co_await Seconds(buttonDelay);
         if (GameObject* button = miniGamesButtonsHolder->GetChild(last))
-            FirstAnimator(*button).Play("MiniGameButton_LastPlayed");
+            FirstAnimator(*button).Play(PlayedState(GlobalVariables::ChosenGroup(last), true));
     }
     if (!GlobalVariables::AllGamesPlayed()) co_return;
     co_await Seconds(buttonDelay);

@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
+#include "core/ItemLock.h"
 #include "core/SceneLookup.h"
-#include "dressup/ItemState.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeInfo.h"
@@ -71,7 +71,7 @@ platform::Routine AnimEvents::CharacterSelectedRoutine() {
 }
 
 void AnimEvents::UpdateState(StateOfItemEnum newState) {
-    SceneLookup::Required(gameObject()->GetComponentInParent<ItemState>(), "an item above the hook")
+    SceneLookup::Required(gameObject()->GetComponentInParent<ItemLock>(), "an item above the hook")
         .StateOfItem(newState);
 }
 

@@ -3,9 +3,11 @@
 #include "core/AnimEvents.h"
 #include "core/DressUpEvent.h"
 #include "core/DressUpEventListener.h"
+#include "core/GameEnding.h"
 #include "core/GameEvent.h"
 #include "core/GameEventListener.h"
 #include "core/GlobalVariables.h"
+#include "core/Hourglass.h"
 #include "core/IntroLoading.h"
 #include "core/LoadingScene.h"
 #include "core/Menu.h"
@@ -32,6 +34,8 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
     types.Register<Menu>("Menu");
     types.Register<MenuManager>("MenuManager");
     types.Register<PopUpGameFinished>("PopUpGameFinished");
+    types.Register<GameEnding>("GameEnding");
+    types.Register<Hourglass>("Hourglass");
     types.Register<Rate>("Rate");
     types.Register<ParentGate>("ParentGate");
     types.Register<MenuButtonsController>("MenuButtonsController");

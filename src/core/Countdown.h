@@ -1,5 +1,8 @@
-// A mini-game's clock: whole seconds counted down on a text, held while the game is paused.
+// A mini-game's clock: whole seconds counted down on a text and an hourglass, held while the game
+// is paused.
 #pragma once
+
+#include "core/Hourglass.h"
 
 #include "platform/objects/Ref.h"
 #include "platform/time/Routine.h"
@@ -7,6 +10,9 @@
 
 class Countdown {
 public:
-    // Ends when `secondsLeft` reaches 0; the first second starts half a second in.
-    static platform::Routine Run(int& secondsLeft, const platform::Ref<platform::Text>& text);
+    // Shows `secondsLeft` of `total` at once, then counts; ends when it reaches 0. The first
+    // second starts half a second in.
+    static platform::Routine Run(int& secondsLeft, int total,
+                                 const platform::Ref<platform::Text>& text,
+                                 const platform::Ref<Hourglass>& hourglass);
 };

@@ -39,6 +39,8 @@ void GlobalVariables::Reset() {
     sceneToLoad.clear();
     previousScene.clear();
     paused = false;
+    gameFinished = false;
+    celebrating = false;
 }
 
 void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {

@@ -24,6 +24,10 @@ public:
     static inline std::string previousScene;
     static inline std::string lastCreatureUnlocked;
     static inline bool paused = false;
+    // The scene's game is over, won or lost: hints stay away from it. Each new scene clears it.
+    static inline bool gameFinished = false;
+    // A win's celebration or the brew's reveal is on show: nothing may cover it.
+    static inline bool celebrating = false;
     static inline DressUpData characterDressUpData;
 
     // Brings the brew back to its start; the scene change in progress and the pause stay.

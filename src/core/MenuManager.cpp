@@ -1,9 +1,8 @@
 #include "core/MenuManager.h"
 
-#include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
-#include "book/SpellBook.h"
 #include "brewing/PotionRecipe.h"
+#include "core/AdsPort.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/ParentGate.h"
@@ -67,6 +66,9 @@ void MenuManager::SetText(std::string_view path, const std::string& text) const 
 }
 
 void MenuManager::Awake() {
+    // A new scene's game has not ended yet, whatever the last one left.
+    GlobalVariables::gameFinished = false;
+    GlobalVariables::celebrating = false;
     // The first home screen of a run follows the splash, which has no cover to lift.
     if (mainSceneLoadCount > 0 || !OnHomeScreen())
         SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionHide");
@@ -281,11 +283,11 @@ void MenuManager::OpenURL(const std::string& url) {
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {
-    OpenURL(SceneLookup::Required(AdsManager::Instance(), "AdsManager").privacyPolicyLink);
+    OpenURL(SceneLookup::Required(AdsPort::Instance(), "AdsManager").policyLink());
 }
 
 void MenuManager::ShowVideoReward() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward();
+    if (AdsPort* ads = AdsPort::Instance()) ads->ShowVideoReward();
 }
 
 void MenuManager::ActionInterstitialHome() {
@@ -297,20 +299,10 @@ void MenuManager::ActionInterstitialNext() {
 }
 
 void MenuManager::ShowInterstitialSoon() {
-    if (!AdsManager::Instance()) return;
+    if (!AdsPort::Instance()) return;
     Timer::Schedule(*this, 0.2f, [] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+        if (AdsPort* ads = AdsPort::Instance()) ads->ShowInterstitial();
     });
-}
-
-void MenuManager::SelectPotionRecipe(SpellBook* book) {
-    GlobalVariables::lastCreatureUnlocked.clear();
-    StopTouches();
-    GlobalVariables::ChoosePotionRecipe(*SceneLookup::Required(book, "book").currentRecipe());
-    SceneLookup::Required(book->GetComponentInChildren<platform::Animator>(), "book")
-        .Play("BookClose");
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Correct2);
-    Timer::Schedule(*this, 1, [this] { LoadAdequateScene("06_PotionMaking"); });
 }
 
 void MenuManager::SelectPotionRecipe(const std::string& recipeName) {
@@ -365,7 +357,5 @@ void MenuManager::Describe(platform::TypeInfo& type) {
     type.Operation("ShowVideoReward", &MenuManager::ShowVideoReward);
     type.Operation("ActionInterstitialHome", &MenuManager::ActionInterstitialHome);
     type.Operation("ActionInterstitialNext", &MenuManager::ActionInterstitialNext);
-    type.Operation("SelectPotionRecipe", static_cast<void (MenuManager::*)(SpellBook*)>(
-                                             &MenuManager::SelectPotionRecipe));
     type.Lookup("Canvas/TransitionScreenHolder/AnimationHolder");
 }

@@ -62,6 +62,7 @@ public:
     void ActionInterstitialNext();
 
     // Brews the open page's recipe: the cauldron follows a second later, the book closing.
+    // The book defines and registers it, so the menus need not know the book.
     void SelectPotionRecipe(SpellBook* book);
     // Brews the recipe of that asset name below "PotionRecipes/Creatures/", at once.
     void SelectPotionRecipe(const std::string& recipeName);

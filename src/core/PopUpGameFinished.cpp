@@ -1,7 +1,7 @@
 #include "core/PopUpGameFinished.h"
 
-#include "ads/AdsManager.h"
 #include "brewing/PotionRecipe.h"
+#include "core/AdsPort.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -52,7 +52,7 @@ void PopUpGameFinished::TryAgain() {
     Menus().LoadAdequateScene("05_SpellSelection");
     // Lost when the scene is gone first: the task ends with this popup.
     Timer::Schedule(*this, 0.3f, [] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+        if (AdsPort* ads = AdsPort::Instance()) ads->ShowInterstitial();
     });
 }
 

@@ -4,7 +4,10 @@
 
 #include "platform/content/TypeInfo.h"
 #include "platform/services/Log.h"
-#include "platform/time/Time.h"
+#include "platform/ui/LinearLayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
 
 void ScrollNavButtons::Awake() {
     platform::GameObject* parent = gameObject()->parent();
@@ -19,17 +22,17 @@ void ScrollNavButtons::ToggleInOut() {
 }
 
 void ScrollNavButtons::ScrollUp() {
-    CancelInvoke<&ScrollNavButtons::scrollUpInv>();
-    float every = platform::Time::deltaTime();
+    StopScrolling();
     scrollUpInv();
-    InvokeRepeating<&ScrollNavButtons::scrollUpInv>(every, every);
+    if (scrollSpeed > 0)
+        InvokeRepeating<&ScrollNavButtons::scrollUpInv>(1 / scrollSpeed, 1 / scrollSpeed);
 }
 
 void ScrollNavButtons::ScrollDown() {
-    CancelInvoke<&ScrollNavButtons::scrollDownInv>();
-    float every = platform::Time::deltaTime();
+    StopScrolling();
     scrollDownInv();
-    InvokeRepeating<&ScrollNavButtons::scrollDownInv>(every, every);
+    if (scrollSpeed > 0)
+        InvokeRepeating<&ScrollNavButtons::scrollDownInv>(1 / scrollSpeed, 1 / scrollSpeed);
 }
 
 void ScrollNavButtons::StopScrolling() {
@@ -47,10 +50,25 @@ void ScrollNavButtons::scrollDownInv() {
     platform::Log::Info("ScrollDown");
 }
 
+// One press moves the list by one whole item, landing on an item's top edge, so a child sees
+// the next item come fully into view; the ends stop it.
 void ScrollNavButtons::Move(float direction) {
-    scrollRect->SetVerticalNormalizedPosition(scrollRect->verticalNormalizedPosition() +
-                                              direction * platform::Time::deltaTime() *
-                                                  scrollSpeed);
+    const float length = scrollRect->verticalScrollLength();
+    const float step = ItemStep();
+    if (length <= 0 || step <= 0) return;
+    const float fromTop = (1 - scrollRect->verticalNormalizedPosition()) * length;
+    const float target = std::clamp((std::round(fromTop / step) - direction) * step, 0.0f, length);
+    scrollRect->SetVerticalNormalizedPosition(1 - target / length);
+}
+
+float ScrollNavButtons::ItemStep() const {
+    const platform::GameObject* list = scrollRect->content.Get();
+    if (!list) return 0;
+    const auto* layout = list->GetComponent<platform::LinearLayoutGroup>();
+    for (const auto& child : list->children())
+        if (child->activeSelf() && child->rect())
+            return child->rect()->sizeDelta.y + (layout ? layout->spacing : 0);
+    return 0;
 }
 
 void ScrollNavButtons::Describe(platform::TypeInfo& type) {

@@ -1,5 +1,6 @@
-// Arrow buttons that scroll the nearby vertical list while held, and slide their panel in and
-// out. Each press replaces the running repetition of its direction, so speed never adds up.
+// Arrow buttons that move the nearby vertical list one item a press, and on at `scrollSpeed`
+// items a second while held, and slide their panel in and out. Each press replaces the running
+// repetition, so speed never adds up.
 #pragma once
 
 #include "platform/animation/Animator.h"
@@ -27,4 +28,5 @@ private:
     void scrollUpInv();
     void scrollDownInv();
     void Move(float direction);
+    float ItemStep() const;
 };

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/DressUpEventListener.h"
 #include "core/GlobalVariables.h"
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 #include "dressup/CapeDataStructure.h"
 #include "dressup/Character.h"
@@ -78,6 +79,7 @@ void DressUpLevelManager::OnDestroy() {
 void DressUpLevelManager::ChangeItem(const std::string& categoryName, platform::Asset* item) {
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->Play_SoundFX(AudioName::AccessorieApply);
+    PlayProgress::Step();
     auto dressed = [&]() -> Character& {
         return SceneLookup::Required(character ? character->GetComponent<Character>() : nullptr,
                                      "the character");

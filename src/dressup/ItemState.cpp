@@ -94,6 +94,11 @@ void ItemState::UnlockItemForVideo() {
     }
     SceneLookup::FirstBelow<platform::Animator>(*gameObject(), lockedVideo).Play("UnlockItem");
     GamePrefs::SaveItemUnlocked(gameObject()->name());
+    // The child waited through a video for this item: it goes on at once, as a tap would put it.
+    if (!itemButton) return;
+    if (platform::EventSystem* events = platform::EventSystem::current())
+        events->SetSelectedGameObject(gameObject());
+    itemButton->onClick.Invoke();
 }
 
 void ItemState::StopAwaitingRewards() {

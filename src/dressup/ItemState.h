@@ -2,6 +2,7 @@
 // store under the object's name), and the selection mark among its siblings.
 #pragma once
 
+#include "core/ItemLock.h"
 #include "dressup/StateOfItemEnum.h"
 
 #include "platform/content/SceneEvent.h"
@@ -15,7 +16,7 @@ namespace platform {
 class Button;
 }
 
-class ItemState : public platform::Behaviour {
+class ItemState : public platform::Behaviour, public ItemLock {
 public:
     StateOfItemEnum stateOfItem = StateOfItemEnum::Normal;
     // Carried for the kinds whose unlock rules are still to come; nothing reads them.
@@ -27,7 +28,7 @@ public:
     platform::Ref<platform::Button> itemButton;
 
     void UpdateState(StateOfItemEnum newState);
-    void StateOfItem(StateOfItemEnum value);
+    void StateOfItem(StateOfItemEnum value) override;
     void ItemSelected(const std::string& itemName);
     void WatchVideoForItem();
     void UnlockItemForVideo();

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialAnimEvents.h"
 
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPoint.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/TypeInfo.h"
@@ -37,7 +38,12 @@ void TutorialAnimEvents::InitialPosition() {
         Log::Warning(gameObject()->path() + ": the tutorial step has no first point to start at");
         return;
     }
-    gameObject()->SetPosition(step->positionPoints[0]->position());
+    GameObject& point = *step->positionPoints[0];
+    // A riding point takes its spot only after the frame's updates: ask it where it is now.
+    auto* rides = point.GetComponent<TutorialPoint>();
+    std::optional<Vec3> spot = rides ? rides->Spot() : std::nullopt;
+    gameObject()->SetPosition(spot.value_or(point.position()));
+    gameObject()->SetRotation(rides ? rides->handAngle : 0);
 }
 
 void TutorialAnimEvents::StartMoving() {

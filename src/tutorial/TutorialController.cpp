@@ -2,6 +2,8 @@
 
 #include "tutorial/TutorialAnimEvents.h"
 
+#include "core/GlobalVariables.h"
+
 #include "platform/content/TypeInfo.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -60,7 +62,8 @@ void TutorialController::PlayState(const std::string& state) {
 
 void TutorialController::PlayCurrentStepAnimation() {
     const TutorialStep* step = GetCurrentStep();
-    if (!step) return;
+    // A finished game is left to its ending.
+    if (!step || GlobalVariables::gameFinished) return;
     if (step->stepType == TutorialStepType::Text && tutorialText)
         tutorialText->SetText(step->stepDescription);
     PlayState(StateName(step->stepType));
@@ -139,7 +142,20 @@ void TutorialController::RestoreRaycasters() {
         events->pixelDragThreshold = restoredDragThreshold;
 }
 
+void TutorialController::HideHint() {
+    if (tutorialAnim)
+        if (auto* hand = tutorialAnim->gameObject()->GetComponent<TutorialAnimEvents>())
+            hand->StopAllRoutines();
+    PlayState("None");
+    CancelInvoke<&TutorialController::PlayCurrentStepAnimation>();
+    inDelay = false;
+}
+
 void TutorialController::Update() {
+    if (GlobalVariables::gameFinished) {
+        if (tutorialAnim && !tutorialAnim->GetCurrentAnimatorStateInfo().IsName("None")) HideHint();
+        return;
+    }
     if (Input::GetMouseButtonDown(0)) {
         if (tutorialAnim)
             if (auto* hand = tutorialAnim->gameObject()->GetComponent<TutorialAnimEvents>())

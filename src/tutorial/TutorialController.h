@@ -51,9 +51,12 @@ protected:
     void OnEnable() override;
     void Update() override;
 
+    void PlayState(const std::string& state);
+    // Hides the hint and drops a show that is due: the hand stops where it is.
+    void HideHint();
+
 private:
     platform::Routine Init();
-    void PlayState(const std::string& state);
     void ScheduleCurrentStep();
     void ScheduleRestore();
 };

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialTypes.h"
 
 #include "tutorial/FirstPlayHint.h"
+#include "tutorial/IdleHint.h"
 #include "tutorial/TutorialAnimEvents.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPoint.h"
@@ -12,4 +13,5 @@ void RegisterTutorialTypes(platform::TypeRegistry& types) {
     types.Register<TutorialAnimEvents>("TutorialAnimEvents");
     types.Register<FirstPlayHint>("FirstPlayHint");
     types.Register<TutorialPoint>("TutorialPoint");
+    types.Register<IdleHint>("IdleHint");
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -77,8 +79,10 @@ protected:
         }
         engine.WriteFile("resources/Creatures/CreatureOwl.yaml",
                          "version: 1\ntemplate: {name: CreatureOwl}\n");
-        engine.WriteFile("resources/Anim/Button.yaml",
-                         Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed"}));
+        engine.WriteFile(
+            "resources/Anim/Button.yaml",
+            Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed",
+                        "MiniGameButton_PlayedLost", "MiniGameButton_LastPlayedLost"}));
         engine.WriteFile("resources/Anim/Menus.yaml",
                          Controller({"SwitchToCollectedItems", "HideBothMenus"}));
         engine.WriteFile("resources/Anim/Character.yaml",
@@ -115,11 +119,15 @@ template:
 
     // Marks the groups played, completes the tasks of those pictures and comes back from the
     // game of the last group given.
+    // The games of `groups` played and won, but those of `lost`, whose time ran out.
     void Played(const std::vector<int>& groups,
-                const std::vector<std::pair<int, std::string>>& won = {}) {
+                const std::vector<std::pair<int, std::string>>& won = {},
+                const std::vector<int>& lost = {}) {
         PotionRecipe& recipe = *GlobalVariables::selectedPotionRecipe;
-        for (int group : groups)
+        for (int group : groups) {
             recipe.ingredients[group]->miniGamePlayed = true;
+            recipe.ingredients[group]->miniGameWon = std::ranges::find(lost, group) == lost.end();
+        }
         for (auto& [group, picture] : won)
             GlobalVariables::CompleteTask(group, Resources::Load<Picture>("Pics/" + picture));
         GlobalVariables::lastMiniGamePlayed = groups.empty() ? -1 : groups.back();
@@ -255,6 +263,15 @@ TEST_F(Cauldron, BackFromTheSecondGameMarksTheFirstAtOnceAndTheLastPlayedLater) 
     EXPECT_EQ(State("Canvas/Menus/Buttons/Button2"), "MiniGameButton_LastPlayed");
     Seconds(2);
     EXPECT_EQ(State("Canvas/Menus"), "Still") << "not every game is played";
+}
+
+TEST_F(Cauldron, ALostGameGetsTheMarkOfALossNotTheTick) {
+    Played({0, 1, 2}, {}, {0, 2});
+    Enter();
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button0"), "MiniGameButton_PlayedLost");
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button1"), "MiniGameButton_Played");
+    Seconds(0.8);
+    EXPECT_EQ(State("Canvas/Menus/Buttons/Button2"), "MiniGameButton_LastPlayedLost");
 }
 
 TEST_F(Cauldron, BackFromTheFourthOffersTheWonItemsInGroupOrderThenTheHerbs) {

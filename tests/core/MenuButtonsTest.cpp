@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -98,7 +99,8 @@ TEST_F(InGameMenu, AMissingButtonIsReportedByName) {
     EXPECT_NE(Menu().GetMenuButton("ButtonRateUs"), nullptr);
 }
 
-// Arrows beside a list three times the height of its view.
+// Arrows beside a list three times the height of its view: six items of 180 with 20 between, so
+// one item's step is a quarter of the scroll.
 class ScrollArrows : public ::testing::Test {
 protected:
     ScrollArrows() {
@@ -123,9 +125,17 @@ objects:
             children:
               - name: List
                 rect: {anchorMin: [0, 1], anchorMax: [1, 1], pivot: [0.5, 1], size: [0, 1200]}
+                components: [{type: VerticalLayoutGroup, spacing: 20}]
+                children:
+                  - {name: Item0, rect: {size: [300, 180]}}
+                  - {name: Item1, rect: {size: [300, 180]}}
+                  - {name: Item2, rect: {size: [300, 180]}}
+                  - {name: Item3, rect: {size: [300, 180]}}
+                  - {name: Item4, rect: {size: [300, 180]}}
+                  - {name: Item5, rect: {size: [300, 180]}}
           - name: Arrows
             rect: {size: [100, 100]}
-            components: [{type: ScrollNavButtons, scrollSpeed: 0.5}]
+            components: [{type: ScrollNavButtons, scrollSpeed: 3}]
             children:
               - name: Up
                 rect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
@@ -147,31 +157,48 @@ objects:
     ScrollNavButtons* arrows = nullptr;
 };
 
-TEST_F(ScrollArrows, HoldingScrollsAtItsSpeedEveryFrameAndASecondPressDoesNotDoubleIt) {
-    const float perFrame = static_cast<float>(TestEngine::frame) * 0.5f;
-    auto gainOver = [&](int frames) {
-        float before = position();
-        engine.Step(frames);
-        return position() - before;
+TEST_F(ScrollArrows, APressMovesOneItemOntoAnItemsEdgeAndTheEndsStopIt) {
+    struct Case {
+        const char* what;
+        float from;
+        bool up;
+        float to;
     };
-    arrows->ScrollUp();
-    EXPECT_NEAR(position(), 0.5f + perFrame, 1e-4) << "at once";
-    engine.Step();
-    EXPECT_NEAR(gainOver(10), 10 * perFrame, 1e-3);
-    arrows->ScrollUp();
-    engine.Step();
-    EXPECT_NEAR(gainOver(10), 10 * perFrame, 1e-3) << "one repetition, not two";
+    const std::vector<Case> cases{
+        {"up from an item's edge", 0.5f, true, 0.75f},
+        {"down from an item's edge", 0.5f, false, 0.25f},
+        {"up to the top", 0.75f, true, 1.0f},
+        {"not past the top", 1.0f, true, 1.0f},
+        {"not past the bottom", 0.0f, false, 0.0f},
+        {"from between two items, on to the next edge", 0.6f, false, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        arrows->scrollRect->SetVerticalNormalizedPosition(c.from);
+        c.up ? arrows->ScrollUp() : arrows->ScrollDown();
+        EXPECT_NEAR(position(), c.to, 1e-4) << "at once";
+        arrows->StopScrolling();
+        engine.Step(30);
+        EXPECT_NEAR(position(), c.to, 1e-4) << "a tap moves one item only";
+    }
     EXPECT_TRUE(engine.Logged("ScrollUp"));
-
-    arrows->StopScrolling();
-    EXPECT_FLOAT_EQ(gainOver(10), 0);
-    arrows->ScrollDown();
-    engine.Step();
-    EXPECT_NEAR(gainOver(10), -10 * perFrame, 1e-3);
     EXPECT_TRUE(engine.Logged("ScrollDown"));
+}
+
+TEST_F(ScrollArrows, HoldingGoesOnAtItsSpeedAndASecondPressDoesNotDoubleIt) {
+    arrows->scrollRect->SetVerticalNormalizedPosition(0);
+    arrows->ScrollUp();
+    EXPECT_NEAR(position(), 0.25f, 1e-4);
+    engine.Step(21);
+    EXPECT_NEAR(position(), 0.5f, 1e-4) << "a third of a second later, the next item";
+    arrows->ScrollUp();
+    EXPECT_NEAR(position(), 0.75f, 1e-4);
+    engine.Step(10);
+    EXPECT_NEAR(position(), 0.75f, 1e-4) << "one repetition, restarted by the press, not two";
     arrows->StopScrolling();
     arrows->StopScrolling();
-    EXPECT_FLOAT_EQ(gainOver(10), 0) << "stopping again, with nothing running, does nothing";
+    engine.Step(40);
+    EXPECT_NEAR(position(), 0.75f, 1e-4) << "stopping again, with nothing running, does nothing";
 }
 
 TEST_F(ScrollArrows, AnArrowScrollsWhileThePointerHoldsIt) {

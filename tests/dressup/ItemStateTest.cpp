@@ -8,6 +8,8 @@
 
 #include "platform/ads/AdServices.h"
 #include "platform/animation/Animator.h"
+#include "platform/content/Resources.h"
+#include "platform/ui/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,9 @@ TEST_F(Locks, AWatchedVideoUnlocksForGoodUnderTheButtonsNameUntilTheKeyGoes) {
     EXPECT_EQ(Logged("UnlockItemForVideo"), 1);
     EXPECT_TRUE(GamePrefs::ItemUnlocked("Hats_1"));
     EXPECT_EQ(LockState(1), "UnlockItem");
+    ASSERT_EQ(picked.size(), 1u) << "the item goes on at once";
+    EXPECT_EQ(picked[0].second, Resources::Load<Picture>("Pictures/Hat1"));
+    EXPECT_TRUE(Button(1).Find("SelectedImage")->activeSelf());
     EXPECT_TRUE(Locked(1)) << "the lock's animation opens it";
     engine.Step(60);
     EXPECT_FALSE(Locked(1));

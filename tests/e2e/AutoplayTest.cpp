@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -61,6 +64,32 @@ TEST(Autoplay, PlaysTheGameThroughAndTheCollectionKeepsWhatWasBrewed) {
     }
 }
 
+// Many seeds, many boards and orders: a player that misreads one board in a few seeds fails here.
+// The runs go side by side, each with a store of its own.
+TEST(Autoplay, PlaysTheGameThroughWithFiftySeeds) {
+    constexpr int seeds = 50;
+    TestEngine scratch;
+    std::string folder = scratch->content.Directory();
+    std::vector<ProgramRun> runs(seeds);
+    std::atomic<int> next{0};
+    auto play = [&] {
+        for (int i; (i = next++) < seeds;) {
+            std::string store = folder + "/prefs" + std::to_string(i) + ".sqlite3";
+            runs[i] = RunProgram(MOONBREW_BINARY,
+                                 {"--headless", "--prefs", store, "--log-level", "warning",
+                                  "--seed", std::to_string(i + 1), "--autoplay"});
+        }
+    };
+    std::vector<std::thread> workers(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    for (auto& worker : workers)
+        worker = std::thread(play);
+    for (auto& worker : workers)
+        worker.join();
+    for (int i = 0; i < seeds; ++i) {
+        EXPECT_EQ(runs[i].status, 0) << "seed " << i + 1 << ":\n" << runs[i].output;
+    }
+}
+
 // A game that does not do what the player expects ends the play with status 3 and says where:
 // here a start in a scene the player has no way on from.
 TEST(Autoplay, FailsWithAMessageWhenTheGameDoesNotGoOn) {
@@ -71,7 +100,7 @@ TEST(Autoplay, FailsWithAMessageWhenTheGameDoesNotGoOn) {
         RunProgram(MOONBREW_BINARY, {"--headless", "--content", folder, "--scene", "Still",
                                      "--prefs", folder + "/prefs.sqlite3", "--autoplay"});
     EXPECT_EQ(run.status, 3) << run.output;
-    EXPECT_NE(run.output.find("autoplay: waited 240 s for the game to leave Still (in Still"),
+    EXPECT_NE(run.output.find("autoplay: waited 420 s for the game to leave Still (in Still"),
               std::string::npos)
         << run.output;
 }

@@ -8,6 +8,7 @@
 #include "core/MenuManager.h"
 #include "game/GameTypes.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scenes/SceneManager.h"
@@ -136,6 +137,39 @@ TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {
     EXPECT_EQ(GlobalVariables::selectedPotionRecipe.Get(), nullptr);
     for (auto& line : engine.lines)
         if (!line.starts_with("info")) ADD_FAILURE() << line;
+}
+
+TEST_F(Brew, TheFirstBrewTeachesTheDragAStuckChildIsShownItAgainAndNoHandComesAfterTheBrew) {
+    int offered = 0;
+    ASSERT_NO_FATAL_FAILURE(WinEveryGame(offered));
+    auto state = [&](const std::string& tutorial) {
+        return At(tutorial + "/AnimationHolder")
+            .GetComponent<Animator>()
+            ->GetCurrentAnimatorStateInfo()
+            .name;
+    };
+    const std::string firstBrew = "Canvas/Menus/FirstBrew/Tutorial";
+    const std::string idle = "Canvas/IdleHint";
+    Seconds(1.5);
+    EXPECT_EQ(state(firstBrew), "Drag") << "the ingredients are offered: the hand drags one";
+    GameObject& holder = At("Canvas/Menus/CollectedItems");
+    Drag(holder.GetChild(0)->path(), "Canvas/Gameplay/ItemDragTarget");
+    Seconds(0.5);
+    EXPECT_FALSE(At(firstBrew).activeInHierarchy()) << "taught once an ingredient is in";
+    Seconds(4 + 7);
+    EXPECT_EQ(state(idle), "None");
+    Seconds(1.5);
+    EXPECT_EQ(state(idle), "Drag") << "stuck for 8 s: the hand drags the next one";
+    while (holder.childCount() > 0) {
+        Drag(holder.GetChild(0)->path(), "Canvas/Gameplay/ItemDragTarget");
+        Seconds(4.5);
+    }
+    for (int second = 0; second < 30; ++second) {
+        Seconds(1);
+        ASSERT_EQ(state(idle), "None") << "second " << second << " after the last ingredient";
+    }
+    ExpectTheBunnyBrewed();
+    EXPECT_TRUE(GamePrefs::FirstPlayHintShown("Brew"));
 }
 
 TEST_F(Brew, BackFromTheCollectionTheCauldronShowsTheBrewedCreatureAgain) {

@@ -63,8 +63,9 @@ TEST_F(CollectionScene, AfterABrewItOpensOnTheNewCreatureAndBackShowsItAgain) {
                      recipes[cell] == "Monster_2";
         EXPECT_EQ(front.Find("PortraitBG")->GetChild(0)->activeSelf(), !found);
         EXPECT_EQ(front.Find("FigureHolder")->childCount(), found ? 1 : 0);
-        EXPECT_EQ(front.Find("Description")->GetComponent<Text>()->text.empty(),
-                  !found || cell >= 9);
+        EXPECT_EQ(front.Find("Description")->GetComponent<Text>()->text.empty(), !found)
+            << "a monster's card has its line too";
+        EXPECT_EQ(front.Find("Name")->GetComponent<Text>()->text.empty(), false);
     }
     auto* carousel = Cells().GetComponent<ScrollRectSnapController>();
     EXPECT_EQ(carousel->currentCharacter, 3) << "the golden card";

@@ -3,8 +3,6 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPoint.h"
 
-#include "minigames/unblock/UnblockLevelManager.h"
-
 #include "platform/objects/GameObject.h"
 #include "platform/ui/RectLayout.h"
 
@@ -18,7 +16,7 @@ namespace {
 
 class FirstPlayHints : public GameTest {
 protected:
-    FirstPlayHints() : GameTest(MOONBREW_CONTENT_DIR) { UnblockLevelManager::visited = true; }
+    FirstPlayHints() : GameTest(MOONBREW_CONTENT_DIR) {}
 
     // Visits the scene until its play is under way; true when its tutorial shows.
     bool Visit(const std::string& scene) {

@@ -117,10 +117,19 @@ TEST_F(MemoryScene, TurningEveryPairByTapsGoesBackToTheCauldronWithTheTasksWon) 
         engine.Step(80);
     }
     EXPECT_EQ(board->objectsToFind, 0);
-    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 3);
     EXPECT_TRUE(group.miniGamePlayed);
+    EXPECT_TRUE(group.miniGameWon);
     EXPECT_TRUE(group.AllTasksCompleted());
+    // The win is celebrated before the way back: confetti and the won ingredients.
+    EXPECT_TRUE(GlobalVariables::gameFinished);
+    EXPECT_TRUE(GameObject::FindInScenes("Canvas/GameEnding/Stage/Confetti"));
+    GameObject& items = *GameObject::FindInScenes("Canvas/GameEnding/Stage/Items");
+    EXPECT_EQ(items.childCount(), static_cast<int>(group.miniGameTasks.size()));
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "");
+    engine.Step(150);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
+    EXPECT_FALSE(items.GetChild(0)->activeSelf()) << "gone to the shelf";
     engine.Step(60 * 3);
     EXPECT_NE(SceneManager::ActiveSceneName(), "10_MemoryGame") << "the game has gone on";
 }

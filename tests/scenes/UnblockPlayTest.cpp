@@ -5,7 +5,8 @@
 namespace {
 
 // The real program on "09_Unblock": a block dragged, the back key's question answered no, and
-// every board left to run out of time, after which the game moves on.
+// every board left to run out of time: each loss is shown before the next board, and after the
+// last the game moves on.
 TEST(UnblockPlay, TheBoardsPlayOutInTheRealProgram) {
     ProgramRun run =
         PlayScript("wait 1.5\n"
@@ -20,11 +21,14 @@ TEST(UnblockPlay, TheBoardsPlayOutInTheRealProgram) {
                    "tap Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo\n"
                    "wait 1\n"
                    "expect-inactive Canvas/PopUps/PopUpDialog\n"
-                   "wait 60\n"
+                   "wait 119.5\n"
                    "expect-log Time up!\n"
                    "expect-scene 09_Unblock\n"
-                   "wait 190\n"
-                   "expect-log All unblock boards played\n",
+                   "expect-active Canvas/GameEnding/Stage\n"
+                   "expect-inactive Canvas/GameEnding/Stage/Confetti\n"
+                   "wait 250\n"
+                   "expect-log All unblock boards played\n"
+                   "expect-log Oh-oh\n",
                    {"--scene", "09_Unblock", "--seed", "4", "--log-level", "info"});
     EXPECT_EQ(run.status, 0) << run.output;
 }

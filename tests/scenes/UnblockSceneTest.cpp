@@ -1,11 +1,11 @@
 #include "support/GameTest.h"
 
 #include "LevelCheck.h"
-#include "LevelSolver.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/LevelLayout.h"
+#include "minigames/unblock/LevelSolver.h"
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
@@ -33,7 +33,6 @@ namespace {
 class UnblockScene : public GameTest {
 protected:
     UnblockScene() : GameTest(MOONBREW_CONTENT_DIR) {
-        UnblockLevelManager::visited = true;
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/CreatureOwl"));
         EXPECT_TRUE(engine->scenes.LoadNow("09_Unblock"));
@@ -97,6 +96,16 @@ protected:
         engine.Step();
     }
 
+    void TapAt(const GameObject& object) {
+        engine->layout().LayOutScenes();
+        Rect rect = RectLayout::WorldRect(object);
+        Vec2 at = ScreenOf({(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2, 0});
+        engine->input().PointerDown(at);
+        engine.Step();
+        engine->input().PointerUp(at);
+        engine.Step();
+    }
+
     // Solves the board on show; returns the drags it took.
     int SolveBoard() {
         std::vector<GameObject*> blocks = Blocks();
@@ -124,18 +133,22 @@ TEST_F(UnblockScene, EveryBoardSolvedByHandLandsInTheCauldronWithTheTasksWon) {
     MiniGameTasks& group = *GlobalVariables::selectedPotionRecipe->ingredients[2];
     auto* manager =
         GameObject::FindInScenes("Canvas/LevelManager")->GetComponent<UnblockLevelManager>();
-    for (int boardNumber = 0; boardNumber < manager->levelsToPlay; ++boardNumber) {
+    int boards = static_cast<int>(group.miniGameTasks.size());
+    for (int boardNumber = 0; boardNumber < boards; ++boardNumber) {
         SCOPED_TRACE(boardNumber);
         ASSERT_EQ(manager->currentLevel, boardNumber + 1);
-        if (boardNumber < static_cast<int>(group.miniGameTasks.size())) {
-            auto* item = board->mainBlock->Find("Slide/RecipeItem/Bubble/Item");
-            EXPECT_EQ(item->GetComponent<Image>()->picture.Get(),
-                      group.miniGameTasks[static_cast<size_t>(boardNumber)].taskItem.Get());
-        }
+        auto* item = board->mainBlock->Find("Slide/RecipeItem/Bubble/Item");
+        EXPECT_EQ(item->GetComponent<Image>()->picture.Get(),
+                  group.miniGameTasks[static_cast<size_t>(boardNumber)].taskItem.Get());
         SolveBoard();
         EXPECT_FALSE(GlobalVariables::paused);
         engine.Step(70);
     }
+    EXPECT_EQ(manager->currentLevel, boards) << "a board for each of the recipe's ingredients";
+    // The celebration holds the way back until a tap skips it.
+    EXPECT_TRUE(GameObject::FindInScenes("Canvas/GameEnding/Stage/Confetti"));
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "");
+    TapAt(*GameObject::FindInScenes("Canvas/GameEnding/Stage/Skip"));
     EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 2);
     EXPECT_TRUE(group.miniGamePlayed);

@@ -4,16 +4,16 @@
 #include "audio/SoundManager.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "core/PlayProgress.h"
 #include "dressup/SelectCategoryButton.h"
 #include "minigames/memory/MemoryGameCard.h"
-#include "minigames/unblock/UnblockLevelManager.h"
 
 void GameStatics::Reset() {
     GlobalVariables::Reset();
     SoundManager::Reset();
     MenuManager::mainSceneLoadCount = 0;
-    UnblockLevelManager::visited = false;
     MiniGameMemoryGame::MemoryGameCard::board = nullptr;
     AdsManager::Reset();
     SelectCategoryButton::categorySelected.RemoveAllListeners();
+    PlayProgress::stepTaken.RemoveAllListeners();
 }

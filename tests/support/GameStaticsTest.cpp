@@ -6,7 +6,6 @@
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "dressup/SelectCategoryButton.h"
-#include "minigames/unblock/UnblockLevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +29,8 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     SoundManager::musicOn = 0;
     SoundManager::soundOn = 0;
     MenuManager::mainSceneLoadCount = 2;
-    UnblockLevelManager::visited = true;
+    GlobalVariables::gameFinished = true;
+    GlobalVariables::celebrating = true;
     int rewards = 0;
     AdsManager::OnVideoRewarded.AddListener([&] { ++rewards; });
     int announcements = 0;
@@ -51,7 +51,8 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_EQ(SoundManager::musicOn, 1);
     EXPECT_EQ(SoundManager::soundOn, 1);
     EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
-    EXPECT_FALSE(UnblockLevelManager::visited);
+    EXPECT_FALSE(GlobalVariables::gameFinished);
+    EXPECT_FALSE(GlobalVariables::celebrating);
     AdsManager::OnVideoRewarded.Invoke();
     EXPECT_EQ(rewards, 0) << "a reward listener of one test does not hear the next one's videos";
     SelectCategoryButton::categorySelected.Invoke("Hats");

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,8 +37,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     for (auto& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    // Close-on-exec, so that programs run side by side do not hold each other's pipes open.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return run;
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);

@@ -1,5 +1,5 @@
 #include "LevelCheck.h"
-#include "LevelSolver.h"
+#include "minigames/unblock/LevelSolver.h"
 
 #include "game/GameTypes.h"
 #include "minigames/unblock/LevelLayout.h"

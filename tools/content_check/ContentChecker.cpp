@@ -7,8 +7,8 @@
 
 #include "platform/Engine.h"
 #include "platform/content/Resources.h"
+#include "platform/services/ReadFile.h"
 
-#include <fstream>
 #include <iterator>
 
 #include <filesystem>
@@ -91,8 +91,8 @@ void ContentChecker::CheckResources(std::vector<std::string>& faults) {
         // Notes for designers live beside the content they describe.
         if (it->path().extension() == ".md") continue;
         if (it->path().extension() == ".svg") {
-            std::ifstream in(it->path());
-            std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::string unreadable;
+            std::string text = platform::ReadFile(it->path().string(), unreadable).value_or("");
             for (auto& fault : SvgFaults(text))
                 faults.push_back(engine.content.DisplayName(it->path().string()) + ":" + fault);
         }

@@ -1,7 +1,7 @@
 // Checks and solves every unblock level of the running engine's content.
 #pragma once
 
-#include "LevelSolver.h"
+#include "minigames/unblock/LevelSolver.h"
 
 #include "platform/math/Vec2.h"
 

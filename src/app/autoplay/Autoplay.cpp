@@ -11,8 +11,9 @@
 
 namespace {
 
-// The longest a scene may take to move on: a mini-game left to run out of time takes longest.
-constexpr double sceneSeconds = 240;
+// The longest a scene may take to move on: a mini-game left to run out of time takes longest, the
+// unblock game with three boards of two minutes each and the loss shown after each.
+constexpr double sceneSeconds = 420;
 
 } // namespace
 

@@ -2,8 +2,8 @@
 #include "app/autoplay/Player.h"
 #include "app/autoplay/ScenePlayers.h"
 
-#include "LevelSolver.h"
 #include "minigames/unblock/LevelLayout.h"
+#include "minigames/unblock/LevelSolver.h"
 
 #include "platform/objects/GameObject.h"
 #include "platform/scenes/SceneManager.h"
@@ -35,15 +35,19 @@ struct SeenBoard {
     std::optional<LevelLayout> layout;
 };
 
-// Walls are not drawn: the child learns where they are from the blocks that stop short.
-SeenBoard Look(Player& player, GameObject& board, const std::set<std::pair<int, int>>& walls) {
+// A wall cell shows a stone, which the child knows does not move; walls the child learnt from
+// blocks that stopped short count too.
+SeenBoard Look(Player& player, GameObject& board, std::set<std::pair<int, int>> walls) {
     SeenBoard seen;
     seen.bounds = player.WorldBounds(board);
     GameObject* exit = nullptr;
+    std::vector<GameObject*> stones;
     for (const auto& child : board.children()) {
         if (!child->activeInHierarchy() || child->isDestroyPending() || !child->rect()) continue;
         if (child->name() == "ExitMarker")
             exit = child.get();
+        else if (child->name() == "Wall")
+            stones.push_back(child.get());
         else
             seen.blocks.push_back(child.get());
     }
@@ -55,6 +59,10 @@ SeenBoard Look(Player& player, GameObject& board, const std::set<std::pair<int, 
         seen.unit = std::min({seen.unit, r.width(), r.height()});
     }
     auto cells = [&](float length) { return static_cast<int>(std::lround(length / seen.unit)); };
+    for (GameObject* stone : stones) {
+        Rect r = player.WorldBounds(*stone);
+        walls.insert({cells(r.min.x - seen.bounds.min.x), cells(r.min.y - seen.bounds.min.y)});
+    }
     MiniGameUnblock::UnblockLevelData level;
     level.unitSize = 1;
     level.boardSize = {cells(seen.bounds.width()), cells(seen.bounds.height())};

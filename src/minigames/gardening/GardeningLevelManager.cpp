@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
+#include "core/GameEnding.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
@@ -28,6 +29,7 @@ void GardeningLevelManager::Describe(TypeInfo& type) {
     type.Operation("HideHintButton", &GardeningLevelManager::HideHintButton);
     type.Lookup("Canvas");
     type.Lookup(hintPopUpPath);
+    type.Lookup(GameEnding::path);
 }
 
 void GardeningLevelManager::Awake() {
@@ -87,12 +89,9 @@ void GardeningLevelManager::HintButtonClick() {
 }
 
 void GardeningLevelManager::LevelDone() {
-    if (PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
-        recipe && gardeningGroup < static_cast<int>(recipe->ingredients.size()) &&
-        recipe->ingredients[gardeningGroup])
-        recipe->ingredients[gardeningGroup]->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = gardeningGroup;
     Log::Info("Gardening is done");
+    // Every spot grown is a win; the child goes on with the next button.
+    GameEnding::EndMiniGame(gardeningGroup, true, &GameEnding::Hide);
     GameObject& next = SceneLookup::Required(buttonNext.Get(), "buttonNext");
     SceneLookup::On<Button>(next, next.path()).onClick.AddListener(*this, [this] {
         GoBackToCauldron();

@@ -1,5 +1,6 @@
 #include "minigames/gardening/GardeningTypes.h"
 
+#include "minigames/gardening/GardenPoint.h"
 #include "minigames/gardening/GardeningLevelManager.h"
 #include "minigames/gardening/Plant.h"
 
@@ -8,4 +9,5 @@
 void RegisterGardeningTypes(platform::TypeRegistry& types) {
     types.Register<Plant>("Plant");
     types.Register<GardeningLevelManager>("GardeningLevelManager");
+    types.Register<GardenPoint>("GardenPoint");
 }

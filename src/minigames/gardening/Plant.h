@@ -21,7 +21,7 @@ public:
     static constexpr const char* seedPickerPath = "Canvas/PopUps/PopUpSelectItem";
     static constexpr const char* managerPath = "GardeningLevelManager";
     // Seconds the seed bag shows before the flower, and from watering to the hole's hiding.
-    static constexpr float seedBagSeconds = 5;
+    static constexpr float seedBagSeconds = 1.5f;
     static constexpr float holeHideSeconds = 4;
 
     // Raised when the spot's flower is done; may be empty.

@@ -3,9 +3,11 @@
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
 #include "brewing/MiniGameTasks.h"
+#include "core/GameEnding.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 
@@ -65,6 +67,8 @@ void HiddenLevelManager::Describe(platform::TypeInfo& type) {
     type.Field("bg", &HiddenLevelManager::bg);
     type.Field("timeDisplay", &HiddenLevelManager::timeDisplay);
     type.Field("timeAttackTimeLimit", &HiddenLevelManager::timeAttackTimeLimit);
+    type.Field("timeLimit", &HiddenLevelManager::timeLimit);
+    type.Field("hourglass", &HiddenLevelManager::hourglass);
     type.Field("itemsToFind", &HiddenLevelManager::itemsToFind);
     type.Field("itemsToFindHolder", &HiddenLevelManager::itemsToFindHolder);
     type.Field("itemsToFindTemplate", &HiddenLevelManager::itemsToFindTemplate);
@@ -79,6 +83,7 @@ void HiddenLevelManager::Describe(platform::TypeInfo& type) {
     type.Operation("Resume", &HiddenLevelManager::Resume);
     type.Operation("Hint", &HiddenLevelManager::Hint);
     type.Lookup("Canvas");
+    type.Lookup(GameEnding::path);
 }
 
 void HiddenLevelManager::Awake() {
@@ -95,6 +100,7 @@ Routine HiddenLevelManager::Start() {
     if (hintButton) hintButton->SetInteractable(true);
     ShowHintsLeft();
     currentTime = 0;
+    timeAttackTimeLimit = timeLimit.Seconds(timeAttackTimeLimit);
     if (!levels.empty()) LoadLevelData(levelIndex);
     ChooseItems();
     StartGame("TimeAttack");
@@ -202,6 +208,7 @@ Routine HiddenLevelManager::RevealList() {
 void HiddenLevelManager::StartGame(const std::string& gameMode) {
     if (gameMode != "TimeAttack") return;
     if (timeDisplay) timeDisplay->SetText(std::to_string(timeAttackTimeLimit));
+    if (hourglass) hourglass->Show(1, 1);
     StopRoutine(timerRoutine);
     StartRoutine(timerRoutine, gameTimer(1.0f, gameMode));
 }
@@ -212,20 +219,19 @@ Routine HiddenLevelManager::gameTimer(float timeStep, std::string gameMode) {
         while (GlobalVariables::paused)
             co_await NextFrame();
         currentTime += timeStep;
-        if (timeDisplay)
-            timeDisplay->SetText(
-                std::to_string(std::max(0, timeAttackTimeLimit - static_cast<int>(currentTime))));
+        int left = std::max(0, timeAttackTimeLimit - static_cast<int>(currentTime));
+        if (timeDisplay) timeDisplay->SetText(std::to_string(left));
+        if (hourglass)
+            hourglass->Show(static_cast<float>(left), static_cast<float>(timeAttackTimeLimit));
         if (gameMode == "TimeAttack" && currentTime >= timeAttackTimeLimit) break;
     }
     Log::Info("Time is up! Game Over!!!");
-    EndGame();
+    EndGame(false);
 }
 
-void HiddenLevelManager::EndGame() {
+void HiddenLevelManager::EndGame(bool won) {
     GlobalVariables::paused = true;
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = hiddenGroup;
-    Timer::Schedule(*this, 2, [this] { ShowWinScreen(); });
+    GameEnding::EndMiniGame(hiddenGroup, won, [this] { ShowWinScreen(); });
 }
 
 void HiddenLevelManager::Update() {
@@ -292,6 +298,7 @@ bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
     auto at = std::find(chosenItems.begin(), chosenItems.end(), objectIndex);
     if (at == chosenItems.end()) return false;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_SoundFX(AudioName::Hit);
+    PlayProgress::Step();
     if (hintShown && at == chosenItems.begin()) hintShown = false;
     chosenItems.erase(at);
     if (Animator* animator = Holder(objectIndex).GetComponent<Animator>()) animator->Play("Hit");
@@ -302,10 +309,7 @@ bool HiddenLevelManager::CheckClickedItem(int objectIndex) {
     if (hintButton) hintButton->SetInteractable(false);
     StopAllRoutines();
     Log::Info("Game Over!!! Win!!!");
-    GlobalVariables::paused = true;
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = hiddenGroup;
-    Invoke<&HiddenLevelManager::ShowWinScreen>(2);
+    EndGame(true);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // recipe's group-0 objects are always listed, marked; the rest are drawn at random.
 #pragma once
 
+#include "core/Hourglass.h"
+#include "core/TimeLimit.h"
 #include "minigames/hidden/AdvancedLevelData.h"
 
 #include "platform/content/SceneEvent.h"
@@ -34,7 +36,10 @@ public:
     std::vector<platform::Ref<platform::Picture>> hintsLeftSprites;
     platform::Ref<platform::Image> bg;
     platform::Ref<platform::Text> timeDisplay;
+    // Seconds on the first plays; `timeLimit` shortens them as creatures are found.
     int timeAttackTimeLimit = 120;
+    TimeLimit timeLimit;
+    platform::Ref<Hourglass> hourglass;
     int itemsToFind = 6;
     platform::Ref<platform::GameObject> itemsToFindHolder;
     platform::Ref<platform::Template> itemsToFindTemplate;
@@ -93,8 +98,8 @@ private:
     platform::GameObject& Picture(int objectIndex) const;
     platform::Picture* PictureOf(int objectIndex) const;
     void WidenList(float units);
-    // Marks the group played and goes back to the cauldron.
-    void EndGame();
+    // Marks the group played, shows the ending and goes back to the cauldron.
+    void EndGame(bool won);
 
     platform::ListenerId rewardListener = 0;
 };

@@ -1,5 +1,6 @@
 #include "minigames/memory/MemoryGameBoard.h"
 
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 #include "minigames/memory/MemoryGameCard.h"
 
@@ -133,8 +134,10 @@ void MemoryGameBoard::CardClicked(MemoryGameCard& card) {
     if (!firstSelection) {
         firstSelection = &card;
         card.Reveal();
+        PlayProgress::Step();
     } else if (firstSelection.Get() != &card) {
         StartRoutine("SelectSecondCard", SelectSecondCard(&card));
+        PlayProgress::Step();
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "brewing/MiniGameTasks.h"
 #include "core/Countdown.h"
+#include "core/GameEnding.h"
 #include "core/GlobalVariables.h"
-#include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 #include "minigames/memory/MemoryGameCard.h"
 
@@ -25,18 +25,22 @@ constexpr const char* countdown = "Countdown";
 
 void MemoryGameManager::Describe(platform::TypeInfo& type) {
     type.Field("timer", &MemoryGameManager::timer);
+    type.Field("timeLimit", &MemoryGameManager::timeLimit);
     type.Field("timerText", &MemoryGameManager::timerText);
+    type.Field("hourglass", &MemoryGameManager::hourglass);
     type.Field("board", &MemoryGameManager::board);
     type.Field("recipeItemMarkTemplate", &MemoryGameManager::recipeItemMarkTemplate);
     type.Operation("MiniGameFinished", &MemoryGameManager::MiniGameFinished);
     type.Operation("CheckCardForTask", &MemoryGameManager::CheckCardForTask);
-    type.Lookup("Canvas");
+    type.Lookup(GameEnding::path);
 }
 
 void MemoryGameManager::Awake() {
     // The clock runs whatever the board's content: it always ends the game.
-    timeLeft = timer;
-    ShowTimeLeft();
+    timeTotal = timeLimit.Seconds(timer);
+    timeLeft = timeTotal;
+    if (timerText) timerText->SetText(std::to_string(timeLeft));
+    if (hourglass) hourglass->Show(1, 1);
     MiniGameTasks* group = GlobalVariables::ChosenGroup(memoryGroup);
     if (group)
         for (const MiniGameTask& task : group->miniGameTasks)
@@ -54,16 +58,16 @@ Routine MemoryGameManager::Start() {
 }
 
 Routine MemoryGameManager::Countdown() {
-    co_await ::Countdown::Run(timeLeft, timerText);
+    co_await ::Countdown::Run(timeLeft, timeTotal, timerText, hourglass);
     Log::Info("Time up!");
-    EndGame();
+    EndGame(false);
 }
 
 void MemoryGameManager::MiniGameFinished() {
     // The scene change takes a moment; the clock must not end the game a second time.
     StopRoutine(countdown);
     Log::Info("All memory pairs found");
-    EndGame();
+    EndGame(true);
 }
 
 void MemoryGameManager::CheckCardForTask(GameObject* card) {
@@ -71,13 +75,6 @@ void MemoryGameManager::CheckCardForTask(GameObject* card) {
     GlobalVariables::CompleteTask(memoryGroup, MemoryGameCard::PictureOf(*card));
 }
 
-void MemoryGameManager::EndGame() {
-    if (MiniGameTasks* group = GlobalVariables::ChosenGroup(memoryGroup))
-        group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = memoryGroup;
-    SceneLookup::At<MenuManager>("Canvas").LoadAdequateScene("06_PotionMaking");
-}
-
-void MemoryGameManager::ShowTimeLeft() {
-    if (timerText) timerText->SetText(std::to_string(timeLeft));
+void MemoryGameManager::EndGame(bool won) {
+    GameEnding::EndMiniGame(memoryGroup, won, &GameEnding::BackToCauldron);
 }

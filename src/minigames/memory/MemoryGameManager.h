@@ -3,6 +3,8 @@
 #pragma once
 
 #include "brewing/MiniGamesEnum.h"
+#include "core/Hourglass.h"
+#include "core/TimeLimit.h"
 #include "minigames/memory/MemoryGameBoard.h"
 
 #include "platform/content/Template.h"
@@ -21,14 +23,18 @@ public:
     // The recipe's ingredient group of this game, and its mini-game kind.
     static constexpr int memoryGroup = static_cast<int>(MiniGamesEnum::MemoryGame);
 
-    // Seconds to play.
+    // Seconds to play on the first plays; `timeLimit` shortens them as creatures are found.
     int timer = 90;
+    TimeLimit timeLimit;
     platform::Ref<platform::Text> timerText;
+    platform::Ref<Hourglass> hourglass;
     platform::Ref<MiniGameMemoryGame::MemoryGameBoard> board;
     platform::Ref<platform::Template> recipeItemMarkTemplate;
 
     std::vector<platform::Ref<platform::Picture>> mandatorySprites;
     int timeLeft = 0;
+    // The seconds this play started with.
+    int timeTotal = 0;
 
     void MiniGameFinished();
     void CheckCardForTask(platform::GameObject* card);
@@ -41,7 +47,6 @@ protected:
 
 private:
     platform::Routine Countdown();
-    void ShowTimeLeft();
-    // Marks the group played and goes back to the cauldron.
-    void EndGame();
+    // Marks the group played, shows the ending and goes back to the cauldron.
+    void EndGame(bool won);
 };

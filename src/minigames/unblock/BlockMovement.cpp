@@ -1,5 +1,6 @@
 #include "minigames/unblock/BlockMovement.h"
 
+#include "core/PlayProgress.h"
 #include "core/SceneLookup.h"
 #include "minigames/unblock/UnblockBoard.h"
 
@@ -53,8 +54,11 @@ Routine BlockMovement::Start() {
 }
 
 Vec2Int BlockMovement::BottomLeftCell() const {
-    Vec2 at = uiRect->anchoredPosition;
-    return {Truncate(at.x) / board->unitSize, Truncate(at.y) / board->unitSize};
+    return CellAt(uiRect->anchoredPosition);
+}
+
+Vec2Int BlockMovement::CellAt(Vec2 anchored) const {
+    return {Truncate(anchored.x) / board->unitSize, Truncate(anchored.y) / board->unitSize};
 }
 
 void BlockMovement::RePosition(bool state) {
@@ -187,6 +191,8 @@ void BlockMovement::SnapToNearestPoint() {
     else
         SetAnchoredPosition({x, static_cast<float>(Truncate(p.y + u - leftoverY))});
     RePosition(true);
+    // Put down on other cells than it was picked up from: a move made.
+    if (BottomLeftCell() != CellAt(startAnchoredPosition)) PlayProgress::Step();
 
     p = AnchoredPosition();
     if (gameObject()->name().find("MainBlock") != std::string::npos &&

@@ -55,6 +55,8 @@ public:
     float leftoverY = 0;
     bool rePositioned = false;
 
+    // The cell of the block's bottom-left corner.
+    platform::Vec2Int BottomLeftCell() const;
     // Marks (true) or frees (false) the block's cells on the board.
     void RePosition(bool state);
     // Counts the free cells beside the block, along its bottom row and left column.
@@ -84,8 +86,8 @@ private:
     platform::Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(platform::Vec2 position) const;
     platform::Vec3 PointerWorldPoint(platform::Vec2 screen) const;
-    platform::Vec2Int BottomLeftCell() const;
     int FreeCells(platform::Vec2Int from, platform::Vec2Int step) const;
+    platform::Vec2Int CellAt(platform::Vec2 anchoredPosition) const;
 };
 
 } // namespace MiniGameUnblock

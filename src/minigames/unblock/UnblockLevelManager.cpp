@@ -2,8 +2,8 @@
 
 #include "brewing/MiniGameTasks.h"
 #include "core/Countdown.h"
+#include "core/GameEnding.h"
 #include "core/GlobalVariables.h"
-#include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 #include "core/Timer.h"
 #include "minigames/unblock/BlockMovement.h"
@@ -34,12 +34,15 @@ constexpr const char* countdown = "Countdown";
 void UnblockLevelManager::Describe(platform::TypeInfo& type) {
     type.Field("levelsToPlay", &UnblockLevelManager::levelsToPlay);
     type.Field("timer", &UnblockLevelManager::timer);
+    type.Field("timeLimit", &UnblockLevelManager::timeLimit);
     type.Field("timerText", &UnblockLevelManager::timerText);
+    type.Field("hourglass", &UnblockLevelManager::hourglass);
     type.Field("board", &UnblockLevelManager::board);
     type.Field("recipeItemTemplate", &UnblockLevelManager::recipeItemTemplate);
-    type.Field("firstVisitLevels", &UnblockLevelManager::firstVisitLevels);
+    type.Field("firstLevels", &UnblockLevelManager::firstLevels);
+    type.Field("moreLevelsPerCreature", &UnblockLevelManager::moreLevelsPerCreature);
     type.Operation("OnBoardSolved", &UnblockLevelManager::OnBoardSolved);
-    type.Lookup("Canvas");
+    type.Lookup(GameEnding::path);
     type.Lookup("Canvas/BG/AnimationHolder/SparksArrival");
 }
 
@@ -50,18 +53,20 @@ void UnblockLevelManager::Awake() {
     for (UnblockLevelData* level : Resources::LoadAll<UnblockLevelData>(levelsFolder))
         levels.emplace_back(level);
     int drawnFrom = static_cast<int>(levels.size());
-    if (!visited && firstVisitLevels > 0) drawnFrom = std::min(drawnFrom, firstVisitLevels);
-    visited = true;
+    if (firstLevels > 0)
+        drawnFrom =
+            std::min(drawnFrom, firstLevels + moreLevelsPerCreature * TimeLimit::CreaturesFound());
     for (int i = 0; i < drawnFrom; ++i)
         levelIndicesPool.push_back(i);
-    if (drawnFrom < levelsToPlay)
+    timeTotal = timeLimit.Seconds(timer);
+    if (drawnFrom < BoardsToPlay())
         Log::Error("Only " + std::to_string(drawnFrom) + " unblock levels in '" + levelsFolder +
-                   "' for " + std::to_string(levelsToPlay) + " boards: the game ends sooner");
+                   "' for " + std::to_string(BoardsToPlay()) + " boards: the game ends sooner");
     NextLevel();
 }
 
 void UnblockLevelManager::NextLevel() {
-    if (currentLevel < levelsToPlay && !levelIndicesPool.empty()) {
+    if (currentLevel < BoardsToPlay() && !levelIndicesPool.empty()) {
         levelIndex = Random::Range(0, static_cast<int>(levelIndicesPool.size()));
         Ref<UnblockLevelData> level = levels[levelIndicesPool[levelIndex]];
         levelIndicesPool.erase(levelIndicesPool.begin() + levelIndex);
@@ -69,18 +74,24 @@ void UnblockLevelManager::NextLevel() {
         AddItemToBoardPiece(currentLevel);
         currentLevel += 1;
         StopRoutine(countdown);
-        timeLeft = timer;
-        ShowTimeLeft();
+        timeLeft = timeTotal;
         StartRoutine(countdown, Countdown());
         return;
     }
     StopRoutine(countdown);
     Log::Info("All unblock boards played");
+    FreezeBlocks();
+    GameEnding::EndMiniGame(unblockGroup, !boardLost, &GameEnding::BackToCauldron);
+}
+
+void UnblockLevelManager::FreezeBlocks() {
     for (BlockMovement* block : board->gameObject()->GetComponentsInChildren<BlockMovement>(true))
         block->SetEnabled(false);
-    if (MiniGameTasks* group = Group()) group->miniGamePlayed = true;
-    GlobalVariables::lastMiniGamePlayed = unblockGroup;
-    SceneLookup::At<MenuManager>("Canvas").LoadAdequateScene("06_PotionMaking");
+}
+
+int UnblockLevelManager::BoardsToPlay() const {
+    MiniGameTasks* group = Group();
+    return group ? static_cast<int>(group->miniGameTasks.size()) : levelsToPlay;
 }
 
 void UnblockLevelManager::AddItemToBoardPiece(int taskIndex) {
@@ -131,16 +142,25 @@ void UnblockLevelManager::PlayParticles() {
     SceneLookup::At<ParticleSystem>("Canvas/BG/AnimationHolder/SparksArrival").Play();
 }
 
-void UnblockLevelManager::ShowTimeLeft() {
-    if (timerText) timerText->SetText(std::to_string(timeLeft));
-}
-
 Routine UnblockLevelManager::Countdown() {
-    co_await ::Countdown::Run(timeLeft, timerText);
-    // The board's task stays open.
+    co_await ::Countdown::Run(timeLeft, timeTotal, timerText, hourglass);
+    // The board's task stays open, and the child sees it lost before the next board comes.
     Log::Info("Time up!");
-    PlayParticles();
-    NextLevel();
+    boardLost = true;
+    FreezeBlocks();
+    if (currentLevel >= BoardsToPlay()) {
+        NextLevel();
+        co_return;
+    }
+    std::vector<Picture*> missed;
+    MiniGameTasks* group = Group();
+    int task = currentLevel - 1;
+    if (group && task >= 0 && task < static_cast<int>(group->miniGameTasks.size()))
+        missed.push_back(group->miniGameTasks[task].taskItem.Get());
+    GameEnding::Lose({}, missed, [this] {
+        GameEnding::Hide();
+        NextLevel();
+    });
 }
 
 MiniGameTasks* UnblockLevelManager::Group() const {

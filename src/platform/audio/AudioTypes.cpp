@@ -4,8 +4,9 @@
 #include "platform/audio/AudioClipReader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/services/ReadFile.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -16,9 +17,11 @@ using ClipReader = std::unique_ptr<AudioClip> (*)(std::istream&, std::string&);
 // A loader of one sound format whose errors name the file as content errors do.
 Resources::Loader ClipLoader(Engine& engine, ClipReader read) {
     return [&engine, read](const std::string& file, std::string& error) -> std::unique_ptr<Asset> {
-        std::ifstream in(file, std::ios::binary);
-        std::string problem = "cannot be read";
-        std::unique_ptr<AudioClip> clip = in ? read(in, problem) : nullptr;
+        std::string problem;
+        std::optional<std::string> bytes = ReadFile(file, problem);
+        if (bytes) problem = "cannot be read";
+        std::istringstream in(bytes.value_or(""));
+        std::unique_ptr<AudioClip> clip = bytes ? read(in, problem) : nullptr;
         if (!clip) {
             error = engine.content.DisplayName(file) + ": " + problem;
             return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/content/ObjectTreeLoader.h"
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
+#include "platform/services/ReadFile.h"
 
 #include <yaml-cpp/depthguard.h>
 
@@ -131,13 +132,14 @@ std::string Content::DisplayName(const std::string& file) const {
 
 YAML::Node Content::Parse(const std::string& file, std::string& error) const {
     std::string shown = DisplayName(file);
-    std::error_code failure;
-    if (!fs::is_regular_file(file, failure)) {
-        error = shown + ": no such file";
+    std::string unreadable;
+    std::optional<std::string> text = ReadFile(file, unreadable);
+    if (!text) {
+        error = shown + ": " + unreadable;
         return {};
     }
     try {
-        YAML::Node document = YAML::LoadFile(file);
+        YAML::Node document = YAML::Load(*text);
         if (!document.IsMap()) {
             error = Located(shown, 1, "expected a map with a version");
             return {};

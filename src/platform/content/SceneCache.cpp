@@ -3,10 +3,11 @@
 #include "platform/content/FieldCodec.h"
 #include "platform/content/TypeRegistry.h"
 
+#include "platform/services/ReadFile.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -30,17 +31,10 @@ std::uint64_t Hash(std::string_view bytes) {
     return hash;
 }
 
-std::optional<std::string> ReadWhole(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 // Zero stands for a missing file: a file of any content hashing to it only costs a rebuild.
 std::uint64_t FileHash(const std::string& file) {
-    std::optional<std::string> bytes = ReadWhole(file);
+    std::string unreadable;
+    std::optional<std::string> bytes = ReadFile(file, unreadable);
     return bytes ? Hash(*bytes) | 1 : 0;
 }
 
@@ -255,8 +249,12 @@ bool SceneCache::Decode(std::string_view bytes, const TypeRegistry& types, Built
 std::optional<std::string> SceneCache::Find(const std::string& source, const TypeRegistry& types,
                                             std::string& why) const {
     if (!enabled()) return std::nullopt;
-    std::optional<std::string> bytes = ReadWhole(CacheFile(source));
-    if (!bytes) return std::nullopt;
+    std::string unreadable;
+    std::optional<std::string> bytes = ReadFile(CacheFile(source), unreadable);
+    if (!bytes) {
+        if (unreadable != "no such file") why = "cannot be read: " + unreadable;
+        return std::nullopt;
+    }
     return Check(*bytes, source, types, why);
 }
 
@@ -270,14 +268,15 @@ void SceneCache::Keep(const std::string& source, const BuiltScene& scene,
     std::string file = CacheFile(source);
     // Written aside and moved in place, so a reader never sees half a file.
     std::string aside = file + "." + std::to_string(getpid()) + ".new";
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            fs::remove(aside, failure);
-            return;
-        }
+    std::FILE* out = std::fopen(aside.c_str(), "wbe");
+    if (!out) return;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !written) {
+        fs::remove(aside, failure);
+        return;
     }
+    // Whatever took the file's place, a folder too, gives way to the new file.
+    if (fs::is_directory(fs::symlink_status(file, failure))) fs::remove_all(file, failure);
     fs::rename(aside, file, failure);
     if (failure) fs::remove(aside, failure);
 }

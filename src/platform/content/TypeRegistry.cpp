@@ -7,6 +7,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace platform {
 
@@ -15,6 +16,13 @@ const TypeDescriptor& TypeRegistry::Add(std::unique_ptr<TypeDescriptor> descript
     byType[added.type] = &added;
     byName[added.name] = std::move(descriptor);
     return added;
+}
+
+TypeDescriptor& TypeRegistry::Registered(std::type_index type) {
+    auto found = byType.find(type);
+    if (found == byType.end())
+        throw std::logic_error(std::string("extending the unregistered type ") + type.name());
+    return const_cast<TypeDescriptor&>(*found->second);
 }
 
 const TypeDescriptor* TypeRegistry::Find(std::string_view name) const {

@@ -38,6 +38,16 @@ public:
         return Add(std::move(descriptor));
     }
 
+    // Adds to a registered type members that a library above it defines, as an operation that
+    // needs that library's types.
+    template <class T>
+    void Extend(void (*describe)(TypeInfo& type)) {
+        std::vector<TypeInfo::ChainLink> chain;
+        AddChainLinks<T>(chain);
+        TypeInfo info(Registered(typeid(T)), std::move(chain));
+        describe(info);
+    }
+
     const TypeDescriptor* Find(std::string_view name) const;
     // The descriptor of the object's own dynamic type, if registered.
     const TypeDescriptor* Find(const Object& object) const;
@@ -54,6 +64,7 @@ public:
 
 private:
     const TypeDescriptor& Add(std::unique_ptr<TypeDescriptor> descriptor);
+    TypeDescriptor& Registered(std::type_index type);
 
     std::map<std::string, std::unique_ptr<TypeDescriptor>, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeDescriptor*> byType;

@@ -1,9 +1,9 @@
 #include "platform/script/Script.h"
 
 #include "platform/math/FromChars.h"
+#include "platform/services/ReadFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -175,13 +175,13 @@ std::optional<Script> Script::Parse(std::string_view text, const std::string& na
 }
 
 std::optional<Script> Script::Read(const std::string& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = file + ": cannot be read";
+    std::string unreadable;
+    std::optional<std::string> text = ReadFile(file, unreadable);
+    if (!text) {
+        problem = file + ": cannot be read: " + unreadable;
         return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return Parse(text, file, problem);
+    return Parse(*text, file, problem);
 }
 
 } // namespace platform

@@ -46,7 +46,7 @@ Loaded Open() {
                Resolve(handle, "Mix_OpenAudio", mix.OpenAudio, error) &&
                Resolve(handle, "Mix_CloseAudio", mix.CloseAudio, error) &&
                Resolve(handle, "Mix_AllocateChannels", mix.AllocateChannels, error) &&
-               Resolve(handle, "Mix_LoadWAV", mix.LoadWAV, error) &&
+               Resolve(handle, "Mix_LoadWAV_RW", mix.LoadWAV_RW, error) &&
                Resolve(handle, "Mix_FreeChunk", mix.FreeChunk, error) &&
                Resolve(handle, "Mix_GroupAvailable", mix.GroupAvailable, error) &&
                Resolve(handle, "Mix_PlayChannel", mix.PlayChannel, error) &&

@@ -1,5 +1,7 @@
 #include "platform/sdl/PictureRasteriser.h"
 
+#include "platform/services/ReadFile.h"
+
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -26,15 +28,16 @@ SurfacePtr Resampled(SurfacePtr source, int width, int height) {
 
 SurfacePtr PictureRasteriser::Rasterise(const std::string& file, int width, int height,
                                         std::string& error) {
+    std::optional<std::string> bytes = ReadFile(file, error);
+    if (!bytes) return nullptr;
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (!in) return error = SDL_GetError(), nullptr;
     SurfacePtr surface;
-    if (std::filesystem::path(file).extension() == ".svg") {
-        if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
-            surface = Argb(SurfacePtr(IMG_LoadSizedSVG_RW(in, width, height)));
-            SDL_RWclose(in);
-        }
-    } else {
-        surface = Resampled(Argb(SurfacePtr(IMG_Load(file.c_str()))), width, height);
-    }
+    if (std::filesystem::path(file).extension() == ".svg")
+        surface = Argb(SurfacePtr(IMG_LoadSizedSVG_RW(in, width, height)));
+    else
+        surface = Resampled(Argb(SurfacePtr(IMG_Load_RW(in, 0))), width, height);
+    SDL_RWclose(in);
     if (!surface) error = SDL_GetError();
     return surface;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/services/ReadFile.h"
 
 #include <SDL.h>
 #ifndef __EMSCRIPTEN__
@@ -61,10 +62,17 @@ SdlAudioBackend::~SdlAudioBackend() {
 Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
     auto found = chunks.find(clip.file);
     if (found != chunks.end()) return found->second.get();
-    Mix_Chunk* chunk = mix.LoadWAV(clip.file.c_str());
+    std::string problem;
+    Mix_Chunk* chunk = nullptr;
+    if (std::optional<std::string> bytes = ReadFile(clip.file, problem)) {
+        // Decoded whole, so the bytes need not outlive the call.
+        chunk =
+            mix.LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        if (!chunk) problem = Mix_GetError();
+    }
     if (!chunk)
         Log::Error(Engine::Current().content.DisplayName(clip.file) +
-                   ": cannot be played: " + Mix_GetError());
+                   ": cannot be played: " + problem);
     chunks.emplace(clip.file, std::unique_ptr<Mix_Chunk, ChunkFree>(chunk, {mix.FreeChunk}));
     return chunk;
 }

@@ -12,7 +12,10 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -330,7 +333,13 @@ bool SdlRenderer::SavePng(const std::string& file, std::string& error) {
     // In the byte order PNG keeps, so that the writer needs no copy of its own.
     SurfacePtr shot = ReadPixels(SDL_PIXELFORMAT_RGBA32, error);
     if (!shot) return false;
-    if (IMG_SavePNG(shot.get(), file.c_str()) == 0) return true;
+    // Close-on-exec, as every file the game opens.
+    std::FILE* out = std::fopen(file.c_str(), "wbe");
+    if (!out) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (IMG_SavePNG_RW(shot.get(), SDL_RWFromFP(out, SDL_TRUE), 1) == 0) return true;
     error = IMG_GetError();
     return false;
 }

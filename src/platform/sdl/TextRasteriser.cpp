@@ -2,6 +2,7 @@
 
 #include "platform/sdl/SurfaceRow.h"
 #include "platform/services/Log.h"
+#include "platform/services/ReadFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,10 +82,20 @@ TTF_Font* TextRasteriser::Font(Typeface face, int pixelSize, int outline) {
     if (auto found = open.find(key); found != open.end()) return found->second.get();
     const std::string& file = face == Typeface::Title ? files.title : files.reading;
     if (!ready || failed.contains(file)) return nullptr;
-    FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
+    auto bytes = fontBytes.find(file);
+    std::string unreadable;
+    if (bytes == fontBytes.end())
+        if (std::optional<std::string> read = ReadFile(file, unreadable))
+            bytes = fontBytes.emplace(file, std::move(*read)).first;
+    FontPtr font;
+    if (bytes != fontBytes.end())
+        font.reset(TTF_OpenFontRW(
+            SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size())), 1,
+            pixelSize));
     if (!font) {
         failed.insert(file);
-        Log::Error("Cannot open the font " + file + ": " + TTF_GetError());
+        Log::Error("Cannot open the font " + file + ": " +
+                   (unreadable.empty() ? TTF_GetError() : unreadable));
         return nullptr;
     }
     TTF_SetFontOutline(font.get(), outline);

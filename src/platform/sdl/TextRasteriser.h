@@ -36,6 +36,8 @@ private:
 
     Fonts files;
     bool ready = false;
+    // Each font file read once and kept while fonts open from it; no font holds its file open.
+    std::map<std::string, std::string> fontBytes;
     std::map<std::tuple<Typeface, int, int>, FontPtr> open;
     std::set<std::string> failed;
 };

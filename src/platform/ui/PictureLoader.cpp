@@ -2,14 +2,13 @@
 
 #include "platform/Engine.h"
 #include "platform/math/FromChars.h"
+#include "platform/services/ReadFile.h"
 #include "platform/ui/Picture.h"
 
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace platform {
 
@@ -148,15 +147,13 @@ std::optional<Vec2> PictureLoader::PngSize(std::string_view bytes, std::string& 
 
 std::unique_ptr<Asset> PictureLoader::Load(const std::string& file, std::string& error) {
     std::string shown = Engine::Current().content.DisplayName(file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = shown + ": cannot read the picture";
+    std::string problem;
+    std::optional<std::string> read = ReadFile(file, problem);
+    if (!read) {
+        error = shown + ": cannot read the picture: " + problem;
         return nullptr;
     }
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    std::string bytes = contents.str();
-    std::string problem;
+    const std::string& bytes = *read;
     bool svg = std::filesystem::path(file).extension() == ".svg";
     std::optional<Vec2> size = svg ? SvgSize(bytes, problem) : PngSize(bytes, problem);
     if (!size) {

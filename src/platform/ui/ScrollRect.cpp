@@ -170,6 +170,12 @@ float ScrollRect::NormalizedAlong(int axis) const {
     return beyond / hidden;
 }
 
+float ScrollRect::HiddenAlong(int axis) const {
+    Bounds bounds;
+    if (!MeasureBounds(bounds)) return 0;
+    return std::max(0.0f, Along(bounds.content.size(), axis) - Along(bounds.view.size(), axis));
+}
+
 void ScrollRect::SetNormalizedAlong(int axis, float value) {
     Bounds bounds;
     if (!MeasureBounds(bounds)) return;

@@ -43,6 +43,8 @@ public:
     // 0 shows the left or bottom end of the content, 1 the right or top end.
     float horizontalNormalizedPosition() const { return NormalizedAlong(0); }
     float verticalNormalizedPosition() const { return NormalizedAlong(1); }
+    // How far the content reaches past the view vertically: the distance from normalized 1 to 0.
+    float verticalScrollLength() const { return HiddenAlong(1); }
     Vec2 normalizedPosition() const { return {NormalizedAlong(0), NormalizedAlong(1)}; }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAlong(1, value); }
@@ -71,6 +73,7 @@ private:
     Vec2 OffsetToView(const Bounds& bounds, Vec2 delta) const;
     bool PointerInContentSpace(Vec2 screen, Vec2& point) const;
     float NormalizedAlong(int axis) const;
+    float HiddenAlong(int axis) const;
     void SetNormalizedAlong(int axis, float value);
     void SetContentPosition(Vec2 position);
 

@@ -51,7 +51,7 @@ TEST_F(MiniGamePlayers, WinEachGameOrFailItAndGoBackToTheCauldron) {
         if (c.fail) journey.failGame = c.group;
         try {
             c.play(player, journey);
-            player.WaitForScene("06_PotionMaking", 200);
+            player.WaitForScene("06_PotionMaking", 420);
         } catch (const PlayFailure& failure) {
             ADD_FAILURE() << failure.what();
             continue;

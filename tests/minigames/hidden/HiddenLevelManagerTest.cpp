@@ -326,9 +326,10 @@ TEST_F(HiddenGame, TimeUpKeepsTheFoundTasksAndMarksTheGroupPlayed) {
     EXPECT_TRUE(Group().miniGameTasks[0].completed);
     EXPECT_FALSE(Group().miniGameTasks[1].completed);
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 0);
-    EXPECT_NE(GlobalVariables::sceneToLoad, "06_PotionMaking");
-    engine.Step(2 * 60 + 5);
-    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
+    EXPECT_FALSE(Group().miniGameWon);
+    EXPECT_TRUE(GlobalVariables::gameFinished);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking")
+        << "a scene without an ending goes back at once";
 }
 
 TEST_F(HiddenGame, ThePausedTimerDoesNotCount) {

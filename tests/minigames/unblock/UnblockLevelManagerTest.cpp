@@ -1,6 +1,7 @@
 #include "BoardScene.h"
 
 #include "brewing/PotionRecipe.h"
+#include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "minigames/unblock/UnblockLevelManager.h"
 
@@ -26,10 +27,12 @@ struct Visit {
     int levels = 6;
     int levelsToPlay = 4;
     int timer = 1;
-    int firstVisitLevels = 0;
+    int firstLevels = 0;
+    int moreLevelsPerCreature = 0;
     bool recipe = true;
     bool mainBlocks = true;
-    bool firstOfRun = true;
+    // The saved collection: the creatures found.
+    const char* collection = "";
 };
 
 // The unblock game on small levels: level k (from 1) is 3 + k cells wide and 2 high, with the
@@ -56,13 +59,14 @@ public:
             "      - name: LevelManager\n        components:\n"
             "          - {type: UnblockLevelManager, levelsToPlay: " +
                 std::to_string(visit.levelsToPlay) + ", timer: " + std::to_string(visit.timer) +
-                ", firstVisitLevels: " + std::to_string(visit.firstVisitLevels) +
+                ", firstLevels: " + std::to_string(visit.firstLevels) +
+                ", moreLevelsPerCreature: " + std::to_string(visit.moreLevelsPerCreature) +
                 ", timerText: TimerText, board: Frame/Board, recipeItemTemplate: Item}\n",
             ", {type: MenuManager}");
     }
 
     static void Write(TestEngine& engine, const Visit& visit) {
-        UnblockLevelManager::visited = !visit.firstOfRun;
+        GamePrefs::SaveCollection(visit.collection);
         engine.WriteFile("resources/Transition.yaml",
                          "version: 1\nasset:\n  type: AnimatorController\n  states:\n"
                          "    - {name: TransitionHide}\n    - {name: TransitionShow}\n");
@@ -81,8 +85,9 @@ public:
                              level.Yaml());
         }
         if (!visit.recipe) return;
+        // A board for each task: the recipe sets how many are played.
         std::string tasks;
-        for (int t = 0; t < 5; ++t) {
+        for (int t = 0; t < visit.levelsToPlay; ++t) {
             engine.WriteFile("resources/Pictures/Task" + std::to_string(t) + ".svg",
                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
                              "<rect width=\"8\" height=\"8\" fill=\"#45c24a\"/></svg>");
@@ -139,9 +144,10 @@ TEST(UnblockLevelManager, ABoardThatRunsOutOfTimeMovesOnWithItsTaskOpen) {
     EXPECT_EQ(scene.TimerText(), "2") << "the next board starts with a full countdown";
     EXPECT_EQ(scene.manager->currentLevel, 2);
     EXPECT_TRUE(scene.engine.Logged("Time up!"));
-    EXPECT_TRUE(scene.Find("Canvas/BG/AnimationHolder/SparksArrival")
-                    ->GetComponent<platform::ParticleSystem>()
-                    ->isPlaying());
+    EXPECT_FALSE(scene.Find("Canvas/BG/AnimationHolder/SparksArrival")
+                     ->GetComponent<platform::ParticleSystem>()
+                     ->isPlaying())
+        << "sparks are for a board solved, not one lost";
     EXPECT_FALSE(scene.Group().miniGameTasks[0].completed);
     EXPECT_EQ(scene.ItemPicture(), scene.TaskPicture(1));
 }
@@ -235,25 +241,28 @@ TEST(UnblockLevelManager, TooFewLevelsEndTheVisitSoonerAndSaySo) {
     }
 }
 
-TEST(UnblockLevelManager, TheFirstVisitOfARunDrawsFromTheEasyLevelsOnly) {
-    std::set<int> shown;
-    {
-        GameScene scene({.levels = 6, .levelsToPlay = 2, .timer = 1, .firstVisitLevels = 2});
-        for (int i = 0; i < 2; ++i) {
+TEST(UnblockLevelManager, TheBoardsComeFromTheEasyLevelsAndMoreForEachCreatureFound) {
+    struct Case {
+        const char* collection;
+        std::set<int> drawnFrom;
+    };
+    for (const Case& c : {Case{"", {1, 2}}, Case{"CreatureA#Monster_1", {1, 2, 3}},
+                          Case{"CreatureAG#Monster_1#CreatureB", {1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.collection);
+        GameScene scene({.levels = 6,
+                         .levelsToPlay = static_cast<int>(c.drawnFrom.size()),
+                         .timer = 1,
+                         .firstLevels = 2,
+                         .moreLevelsPerCreature = 1,
+                         .recipe = false,
+                         .collection = c.collection});
+        std::set<int> shown;
+        for (std::size_t i = 0; i < c.drawnFrom.size(); ++i) {
             shown.insert(scene.LevelShown());
             scene.Seconds(1.6);
         }
+        EXPECT_EQ(shown, c.drawnFrom);
     }
-    EXPECT_EQ(shown, (std::set<int>{1, 2}));
-
-    shown.clear();
-    GameScene later(
-        {.levels = 6, .levelsToPlay = 6, .timer = 1, .firstVisitLevels = 2, .firstOfRun = false});
-    for (int i = 0; i < 6; ++i) {
-        shown.insert(later.LevelShown());
-        later.Seconds(1.6);
-    }
-    EXPECT_EQ(shown.size(), 6u) << "later visits draw from every level";
 }
 
 TEST(UnblockLevelManager, ABoardWithoutMainBlockIsLoggedAndTimesOut) {

@@ -14,6 +14,8 @@
 #include <iterator>
 #include <random>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace fs = std::filesystem;
@@ -179,6 +181,15 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
             WriteBytes(file, content);
         };
     };
+    // Whatever took the file's place, never waited on or read without end.
+    auto replaced = [](std::function<void(const std::string&)> make) {
+        return [make](SceneCacheFiles& test) {
+            std::string file = test.CacheFileOf("Fields");
+            fs::remove(file);
+            make(file);
+        };
+    };
+    const std::string unreadable = "content/scenes/Fields.yaml cannot be read: ";
     const std::string changed = "content/scenes/Fields.yaml is out of date";
     const Case cases[] = {
         {"cut in its header",
@@ -204,6 +215,18 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
         {"another format",
          bytes([](std::string& b) { b[4] = static_cast<char>(b[4] + 1); }),
          "content/scenes/Fields.yaml is of another format",
+         {}},
+        {"a folder",
+         replaced([](const std::string& file) { fs::create_directories(file + "/inside"); }),
+         unreadable + "a folder, not a file",
+         {}},
+        {"a FIFO",
+         replaced([](const std::string& file) { mkfifo(file.c_str(), 0600); }),
+         unreadable + "not a regular file",
+         {}},
+        {"a link to an endless device",
+         replaced([](const std::string& file) { fs::create_symlink("/dev/zero", file); }),
+         unreadable + "not a regular file",
          {}},
         {"another scene's",
          [](SceneCacheFiles& test) {
@@ -263,6 +286,21 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
         else
             EXPECT_EQ(after, before);
     }
+}
+
+TEST_F(SceneCacheFiles, APictureTurnedIntoAFolderIsReportedAndTheSceneLoads) {
+    engine->WriteFile("resources/Pictures/Later.svg",
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>\n");
+    Start();
+    Encoded("Fields");
+    ASSERT_TRUE(Cached("Fields"));
+    std::string picture = (*engine)->content.ResourceFile("Pictures/Later.svg");
+    fs::remove(picture);
+    fs::create_directory(picture);
+    Start();
+    EXPECT_NE(Encoded("Fields"), "");
+    EXPECT_TRUE(engine->Logged("no resource 'Pictures/Later'"))
+        << testing::PrintToString(engine->lines);
 }
 
 TEST_F(SceneCacheFiles, NoCacheFolderKeepsNothingOnDisk) {

@@ -87,4 +87,21 @@ TEST(ParentChain, AMemberOfAClassOffTheChainIsRefusedAtRegistration) {
     EXPECT_THROW(engine->types.Register<Stray>("Stray"), std::logic_error);
 }
 
+// A library above the lamp's adds an operation to it, of a parent that does not start where the
+// object does.
+TEST(Extension, AnOperationAddedLaterReachesItsMemberThroughTheChain) {
+    TestEngine engine;
+    engine->types.Register<ColouredLamp>("ColouredLamp");
+    engine->types.Extend<ColouredLamp>(
+        [](TypeInfo& type) { type.Operation("SwitchAgain", &Lamp::Switch); });
+    ColouredLamp lamp;
+    EXPECT_TRUE(engine->types.Invoke(lamp, "SwitchAgain"));
+    EXPECT_EQ(lamp.switches, 1);
+}
+
+TEST(Extension, ExtendingATypeNotYetRegisteredIsRefused) {
+    TestEngine engine;
+    EXPECT_THROW(engine->types.Extend<Stray>([](TypeInfo&) {}), std::logic_error);
+}
+
 } // namespace

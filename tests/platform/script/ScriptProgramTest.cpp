@@ -122,10 +122,19 @@ TEST_F(ScriptProgram, ScreenshotsOfHeadlessRunsAreDrawnOffscreen) {
 }
 
 TEST_F(ScriptProgram, AScriptThatCannotBeReadIsABadScript) {
-    ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--content", folder, "--scene",
-                                                  "Fixture", "--script", folder + "/none.txt"});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.output.find("none.txt: cannot be read"), std::string::npos) << run.output;
+    struct Case {
+        std::string script;
+        const char* why;
+    } cases[] = {
+        {folder + "/none.txt", "none.txt: cannot be read: no such file"},
+        {folder + "/scenes", "scenes: cannot be read: a folder, not a file"},
+    };
+    for (const Case& c : cases) {
+        ProgramRun run = RunProgram(MOONBREW_BINARY, {"--headless", "--content", folder, "--scene",
+                                                      "Fixture", "--script", c.script});
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.why), std::string::npos) << run.output;
+    }
 }
 
 TEST_F(ScriptProgram, AScriptDecidesTheEndAlone) {

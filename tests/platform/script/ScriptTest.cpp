@@ -113,10 +113,12 @@ TEST(Script, RejectsABadLineNamingIt) {
     }
 }
 
-TEST(Script, AMissingFileIsAProblem) {
+TEST(Script, AFileThatCannotBeReadIsAProblem) {
     std::string problem;
     EXPECT_FALSE(Script::Read("no-such-script.txt", problem));
-    EXPECT_EQ(problem, "no-such-script.txt: cannot be read");
+    EXPECT_EQ(problem, "no-such-script.txt: cannot be read: no such file");
+    EXPECT_FALSE(Script::Read(".", problem));
+    EXPECT_EQ(problem, ".: cannot be read: a folder, not a file");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "LevelSolver.h"
+#include "minigames/unblock/LevelSolver.h"
 
 #include <deque>
 #include <string>
