@@ -99,9 +99,10 @@ void GameLoop::Frame(double delta) {
     if (recorder) recorder->Frame();
 }
 
-
 int GameLoop::Run() {
     int status = 0;
+    // These step their own frames; in a browser they run in one go, for the tests, and the page
+    // learns how they ended.
     if (script) {
         status = script->Run([this] { Frame(fixedFrame); });
     } else if (options.soak) {
@@ -110,6 +111,10 @@ int GameLoop::Run() {
         Soak soak(engine, *options.soak, options.seed.value_or(1), std::cerr);
         status = soak.Run(scenes, [this] { Frame(fixedFrame); });
     } else if (options.autoplay) {
+#ifdef __EMSCRIPTEN__
+        // Its frames are never shown, the run going in one go: drawing them only slows it.
+        engine.rendering().SetBackend(nullptr);
+#endif
         Autoplay autoplay(engine, options.seed.value_or(1), options.autoplayFail, std::cerr);
         status = autoplay.Run([this] { Frame(fixedFrame); });
     } else {

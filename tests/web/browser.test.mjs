@@ -25,7 +25,7 @@ const scratch = mkdtempSync(join(tmpdir(), 'moonbrew-web-'));
 // A phone and a tablet, sideways; where their home screen's buttons are, in page pixels.
 const screens = [
   { width: 2340, height: 1080, play: [928, 795], sound: [2209, 127], credits: [1989, 127] },
-  { width: 2048, height: 1536, play: [745, 1130], sound: [1935, 127] },
+  { width: 2048, height: 1536, play: [768, 1041], sound: [1935, 127] },
 ];
 const home = '02_HomeScreen';
 // Long enough for the home screen's entrance to settle, in the browser and on the desktop.

@@ -15,10 +15,21 @@ struct Loaded {
 // The browser build links the mixer in: a page loads no libraries of its own.
 Loaded Open() {
     Loaded loaded;
-    loaded.library = {
-        Mix_Init,          Mix_Quit,      Mix_OpenAudio,      Mix_CloseAudio,  Mix_AllocateChannels,
-        Mix_LoadWAV,       Mix_FreeChunk, Mix_GroupAvailable, Mix_PlayChannel, Mix_HaltChannel,
-        Mix_ExpireChannel, Mix_Volume,    Mix_Pause,          Mix_Resume,      Mix_Playing};
+    loaded.library = {.Init = Mix_Init,
+                      .Quit = Mix_Quit,
+                      .OpenAudio = Mix_OpenAudio,
+                      .CloseAudio = Mix_CloseAudio,
+                      .AllocateChannels = Mix_AllocateChannels,
+                      .LoadWAV_RW = Mix_LoadWAV_RW,
+                      .FreeChunk = Mix_FreeChunk,
+                      .GroupAvailable = Mix_GroupAvailable,
+                      .PlayChannel = Mix_PlayChannel,
+                      .HaltChannel = Mix_HaltChannel,
+                      .ExpireChannel = Mix_ExpireChannel,
+                      .Volume = Mix_Volume,
+                      .Pause = Mix_Pause,
+                      .Resume = Mix_Resume,
+                      .Playing = Mix_Playing};
     return loaded;
 }
 #else
