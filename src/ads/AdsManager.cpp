@@ -1,5 +1,6 @@
 #include "ads/AdsManager.h"
 
+#include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/SceneLookup.h"
 
@@ -7,6 +8,7 @@
 #include "platform/content/TypeInfo.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Log.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 
 #include <sstream>
@@ -42,6 +44,7 @@ void AdsManager::Awake() {
 }
 
 platform::Routine AdsManager::Start() {
+    nextInterstitial = interstitialQuietStart;
     InitializeAds();
     return {};
 }
@@ -89,12 +92,24 @@ void AdsManager::ShowInterstitial() {
 }
 
 void AdsManager::ShowFirstServiceInterstitial() {
+    // A child's celebration and the brew's reveal are never covered.
+    if (GlobalVariables::celebrating) {
+        platform::Log::Info("No interstitial over a celebration");
+        return;
+    }
     // Before the services are set up there is nothing to show or load.
     if (!interstitialAd) return;
-    if (interstitialAd->IsLoaded())
-        interstitialAd->Show();
-    else
+    if (!interstitialAd->IsLoaded()) {
         interstitialAd->LoadAd(interstitialRequest);
+        return;
+    }
+    // What a parent accepts: none early in a run, nor soon after the last one.
+    if (platform::Time::unscaledTime() < nextInterstitial) {
+        platform::Log::Info("Interstitial held back: too soon");
+        return;
+    }
+    nextInterstitial = platform::Time::unscaledTime() + interstitialQuietBetween;
+    interstitialAd->Show();
 }
 
 bool AdsManager::isVideoAvaiable() {
@@ -104,7 +119,11 @@ bool AdsManager::isVideoAvaiable() {
 }
 
 void AdsManager::IsVideoRewardAvailable() {
-    OfferVideoReward("Do you want to watch a video to unlock this item?", {});
+    IsVideoRewardAvailable({});
+}
+
+void AdsManager::IsVideoRewardAvailable(const platform::Ref<platform::Picture>& gives) {
+    OfferVideoReward("Do you want to watch a video to unlock this item?", gives);
 }
 
 void AdsManager::OfferVideoReward(const std::string& question,
@@ -207,6 +226,8 @@ void AdsManager::HandleOnAdOpened() {
 
 void AdsManager::HandleOnAdClosed() {
     platform::Log::Info("HandleAdClosed event received");
+    // The quiet time counts from the end of the one shown.
+    nextInterstitial = platform::Time::unscaledTime() + interstitialQuietBetween;
     interstitialAd->LoadAd(interstitialRequest);
 }
 
@@ -221,8 +242,11 @@ void AdsManager::Describe(platform::TypeInfo& type) {
     type.Field("rewardedVideoUnitId", &AdsManager::rewardedVideoUnitId);
     type.Field("secondServiceGameId", &AdsManager::secondServiceGameId);
     type.Field("secondServicePlacementId", &AdsManager::secondServicePlacementId);
+    type.Field("interstitialQuietStart", &AdsManager::interstitialQuietStart);
+    type.Field("interstitialQuietBetween", &AdsManager::interstitialQuietBetween);
     type.Operation("ShowInterstitial", &AdsManager::ShowInterstitial);
     type.Operation("ShowFirstServiceInterstitial", &AdsManager::ShowFirstServiceInterstitial);
-    type.Operation("IsVideoRewardAvailable", &AdsManager::IsVideoRewardAvailable);
+    type.Operation("IsVideoRewardAvailable",
+                   static_cast<void (AdsManager::*)()>(&AdsManager::IsVideoRewardAvailable));
     type.Operation("ShowVideoReward", &AdsManager::ShowVideoReward);
 }

@@ -32,6 +32,9 @@ public:
     platform::AdRequest rewardedVideoRequest;
     std::string secondServiceGameId;
     std::string secondServicePlacementId = "rewardedVideo";
+    // Seconds of a run without interstitials, and at least between the end of one and the next.
+    float interstitialQuietStart = 300;
+    float interstitialQuietBetween = 240;
 
     // Raised once for each video watched to its end; a callback subscribed twice runs twice.
     // Tests reset it with the game's other statics (GameStatics).
@@ -45,6 +48,8 @@ public:
     void ShowInterstitial() override;
     void ShowFirstServiceInterstitial();
     void IsVideoRewardAvailable();
+    // The offer to unlock an item shows the item.
+    void IsVideoRewardAvailable(const platform::Ref<platform::Picture>& gives);
     // The offer of a video that gives something else, told by its question and shown by its
     // picture.
     void OfferVideoReward(const std::string& question,
@@ -83,4 +88,5 @@ private:
 
     static inline platform::Ref<AdsManager> instance;
     platform::ListenerId yesListener = 0;
+    double nextInterstitial = 0;
 };

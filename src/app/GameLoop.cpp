@@ -11,6 +11,7 @@
 #include "platform/render/Screenshot.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Screen.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebPage.h"
@@ -67,7 +68,9 @@ std::optional<int> GameLoop::Prepare() {
         recorder = std::make_unique<platform::ScriptRecorder>(engine, recording);
     }
     if (options.headless) {
-        // Headless frames are drawn, offscreen, only when they are to be seen.
+        // Laid out for the --window size, drawn or not; frames are drawn, offscreen, only when
+        // they are to be seen.
+        platform::Screen::SetSize(options.windowWidth, options.windowHeight);
         bool drawn =
             !screenshots || platform::OffscreenRenderer::AttachIfNone(
                                 engine.rendering(), options.windowWidth, options.windowHeight);

@@ -7,8 +7,10 @@
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class AudioSource;
@@ -38,13 +40,37 @@ public:
     void MuteAllSounds();
     void UnmuteAllSounds();
 
+    // Music is what loops. The piece of that name becomes the scene's: it fades in over the
+    // seconds given (unless it plays already) while every other piece fades out and stops.
+    void CrossFadeMusic(const std::string& music, float seconds);
+    // Every piece stops at once; PlaySceneMusic starts the scene's again.
+    void StopMusic();
+    void PlaySceneMusic();
+
     static void Describe(platform::TypeInfo& type);
 
 protected:
     void Awake() override;
     platform::Routine Start() override;
+    void Update() override;
 
 private:
+    struct Fade {
+        platform::Ref<platform::AudioSource> source;
+        float from = 0;
+        float to = 0;
+        float seconds = 0;
+        float elapsed = 0;
+        bool stopAtEnd = false;
+    };
+    void FadeTo(platform::AudioSource& source, float to, float seconds, bool stopAtEnd);
+    // The volume content gave the source, before any fade touched it.
+    float FullVolume(const platform::AudioSource& source);
+
+    std::vector<Fade> fades;
+    std::map<const platform::AudioSource*, float> fullVolumes;
+    std::string sceneMusic = "GameplayMusic";
+
     // The source of the child of that name; null, with the missing-audio line, when none.
     platform::AudioSource* Sound(std::string_view audioName) const;
 

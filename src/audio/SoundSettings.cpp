@@ -23,7 +23,7 @@ void SoundSettings::SoundOnOff() {
     SoundManager* sounds = SoundManager::Instance();
     if (sounds) sounds->Play_SoundFX(AudioName::ButtonClick);
     if (SoundManager::soundOn == 1) {
-        if (sounds) sounds->Stop_Audio(AudioName::GameplayMusic);
+        if (sounds) sounds->StopMusic();
         SoundManager::soundOn = 0;
         SoundManager::musicOn = 0;
         soundOnOff->SetActive(true);
@@ -31,7 +31,7 @@ void SoundSettings::SoundOnOff() {
         SoundManager::soundOn = 1;
         SoundManager::musicOn = 1;
         soundOnOff->SetActive(false);
-        if (sounds) sounds->Play_Music(AudioName::GameplayMusic);
+        if (sounds) sounds->PlaySceneMusic();
     }
     SoundPrefs::SaveSound(SoundManager::soundOn == 1);
 }

@@ -8,6 +8,7 @@
 #include "platform/content/TypeInfo.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/services/Log.h"
+#include "platform/ui/Screen.h"
 
 using namespace platform;
 
@@ -85,7 +86,7 @@ void SpellBook::OnBeginDrag(PointerEventData& data) {
 
 void SpellBook::OnDrag(PointerEventData& data) {
     if (swiped) return;
-    float d = beginDragPoint.x - data.position.x;
+    float d = (beginDragPoint.x - data.position.x) / platform::Screen::ReferencePixel();
     if (d > swipeTreshold) {
         BookNextPage();
         swiped = true;

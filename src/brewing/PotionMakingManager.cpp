@@ -5,6 +5,7 @@
 #include "brewing/ItemType.h"
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
+#include "core/GameEnding.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/PopUpGameFinished.h"
@@ -29,6 +30,8 @@ constexpr const char* popUpPath = "Canvas/PopUps/PopUpGameFinished";
 constexpr const char* creatureTitle = "Congratulations!";
 constexpr const char* monsterTitle = "Oops!";
 constexpr float buttonDelay = 0.7f;
+// Into the transformation, when the creature has come out of the pot.
+constexpr float creatureOutSeconds = 0.6f;
 
 // Animators below an object count even while it is hidden: the cauldron's pour slots are.
 Animator& FirstAnimator(const GameObject& object) {
@@ -52,6 +55,18 @@ PopUpGameFinished& PopUp() {
 void Reset(GameObject& object) {
     object.localPosition = {0, 0, 0};
     object.localScale = {1, 1, 1};
+}
+
+// A creature brewed again is golden, and shows it from the moment it comes out.
+void ShowGolden(GameObject& creature) {
+    std::string path = "Pictures/Creatures/Golden/" + creature.name();
+    Picture* golden = Resources::Load<Picture>(path);
+    Image* image = creature.GetComponentInChildren<Image>(true);
+    if (!golden || !image) {
+        Log::Warning("No golden look at '" + path + "' for " + creature.path());
+        return;
+    }
+    image->picture = golden;
 }
 
 } // namespace
@@ -218,19 +233,22 @@ void PotionMakingManager::LevelDone() {
     StartRoutine("CLevelDone", CLevelDone());
 }
 
-std::string PotionMakingManager::PlaceResult(const PotionRecipe* recipe, GameObject& holder) {
+GameObject* PotionMakingManager::PlaceResult(const PotionRecipe* recipe, GameObject& holder) {
     Template* creature = recipe ? recipe->creatureTemplate.Get() : nullptr;
     if (!creature) {
         Log::Error("No creature template in '" + (recipe ? recipe->resourcePath() : "") + "'");
-        return {};
+        return nullptr;
     }
     GameObject& placed = *Instantiate(*creature, &holder);
     Reset(placed);
     placed.SetName(creature->root().name());
-    return placed.name();
+    return &placed;
 }
 
 Routine PotionMakingManager::CLevelDone() {
+    // The brew is over: no hint comes back over it, and nothing covers its reveal.
+    GlobalVariables::gameFinished = true;
+    GlobalVariables::celebrating = true;
     SceneLookup::InScenes("Canvas/MenuButtonsHolder").SetActive(false);
     ButtonsMenu().GetComponentInParent<Animator>()->Play("HideBothMenus");
     PopUpGameFinished& popUp = PopUp();
@@ -242,20 +260,34 @@ Routine PotionMakingManager::CLevelDone() {
         Log::Error("'" + recipe->resourcePath() + "' has no creature template: a monster comes");
         creature = false;
     }
-    std::string saved;
+    GameObject* placed = nullptr;
     if (creature) {
+        // Brewed before: this brew makes it golden.
+        bool golden = recipe->Unlocked();
         popUp.Initialize(creatureTitle);
-        saved = PlaceResult(recipe, *creaturesHolder);
+        placed = PlaceResult(recipe, *creaturesHolder);
+        if (placed && golden) ShowGolden(*placed);
         gameplayAnimator->Play("Transformation_Creature");
     } else {
         popUp.Initialize(monsterTitle);
         std::string path = "PotionRecipes/Monsters/Monster_" + std::to_string(Random::Range(0, 4));
-        saved = PlaceResult(Resources::Load<PotionRecipe>(path), *monstersHolder);
+        placed = PlaceResult(Resources::Load<PotionRecipe>(path), *monstersHolder);
         gameplayAnimator->Play("Transformation_Monster");
     }
-    if (!saved.empty()) SaveCreatureForCollection(saved);
-    co_await Seconds(3);
-    Menus().ShowPopUpMenu(popUp.gameObject());
+    if (placed) SaveCreatureForCollection(placed->name());
+    Ref<PopUpGameFinished> shown = &popUp;
+    Task showPopUp = [shown] {
+        GlobalVariables::celebrating = false;
+        if (shown) Menus().ShowPopUpMenu(shown->gameObject());
+    };
+    if (!creature) {
+        co_await Seconds(3);
+        showPopUp();
+        co_return;
+    }
+    // The creature is out: its celebration, and the result panel beside it once that is over.
+    co_await Seconds(creatureOutSeconds);
+    GameEnding::Win({}, std::move(showPopUp));
 }
 
 void PotionMakingManager::ShowLastResult() {
@@ -273,22 +305,21 @@ void PotionMakingManager::ShowLastResult() {
         if (SoundManager* sounds = SoundManager::Instance())
             sounds->Play_SoundFX(creature ? AudioName::WinScreen : AudioName::LoseScreen);
     });
-    std::string section;
+    // The stage as the child left it: the sorceress by the pot and the brew's result out of it.
+    CreateCharacter();
     if (creature) {
-        PlaceResult(GlobalVariables::selectedPotionRecipe.Get(), *creaturesHolder);
-        section = "Creatures";
+        PotionRecipe* recipe = GlobalVariables::selectedPotionRecipe.Get();
+        GameObject* placed = PlaceResult(recipe, *creaturesHolder);
+        if (placed && recipe->UnlockedGolden()) ShowGolden(*placed);
     } else {
         std::string monster = last;
         if (monster.ends_with(CollectionRecord::golden)) monster.pop_back();
         PlaceResult(Resources::Load<PotionRecipe>("PotionRecipes/Monsters/" + monster),
                     *monstersHolder);
-        section = "Monsters";
     }
-    gameplayAnimator->SetEnabled(false);
-    GameObject& stage = *gameplayAnimator->gameObject();
-    SceneLookup::Child(stage, "CharacterHolder").SetActive(false);
-    SceneLookup::Child(stage, section).SetActive(true);
-    SceneLookup::Child(stage, "Cauldron").SetActive(false);
+    SceneLookup::Child(*gameplayAnimator->gameObject(), creature ? "Creatures" : "Monsters")
+        .SetActive(true);
+    gameplayAnimator->Play(creature ? "Transformation_Creature" : "Transformation_Monster", -1, 1);
 }
 
 void PotionMakingManager::Describe(platform::TypeInfo& type) {
@@ -308,4 +339,5 @@ void PotionMakingManager::Describe(platform::TypeInfo& type) {
     type.Lookup("Canvas/PopUps/PopUpGameFinished");
     type.Lookup("Canvas/Gameplay/ItemDragTarget");
     type.Lookup("PotionMakingManager");
+    type.Lookup(GameEnding::path);
 }

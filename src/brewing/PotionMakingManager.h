@@ -54,9 +54,9 @@ private:
     void MarkPlayedGames();
     void CreateCharacter();
     void CreateCollectedItem(platform::Picture* picture, MiniGamesEnum kind);
-    // Places the recipe's template under the holder; the name it saves, or empty when the
-    // recipe has none to place.
-    std::string PlaceResult(const PotionRecipe* recipe, platform::GameObject& holder);
+    // Places the recipe's template under the holder, named as it is saved; none when the recipe
+    // has none to place.
+    platform::GameObject* PlaceResult(const PotionRecipe* recipe, platform::GameObject& holder);
     void PlayBelow(std::string_view child, const std::string& state);
     platform::GameObject& ButtonsMenu() const;
 };

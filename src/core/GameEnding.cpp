@@ -124,11 +124,16 @@ void GameEnding::Begin(bool won, const std::vector<Picture*>& bright,
     shown.SetActive(true);
     if (skipButton) skipButton->gameObject()->SetActive(true);
     if (GameObject* confetti = shown.Find("Confetti")) confetti->SetActive(won);
-    if (shelf) shelf->SetActive(won);
+    if (GameObject* timeUp = shown.Find("TimeUp")) timeUp->SetActive(!won);
+    if (shelf) shelf->SetActive(won && !bright.empty());
     for (Picture* picture : bright)
         AddItem(picture, false);
     for (Picture* picture : greyed)
         AddItem(picture, true);
+    GameObject& row = SceneLookup::Required(itemsHolder.Get(), "itemsHolder");
+    row.SetActive(!items.empty());
+    if (RectTransform* rect = row.rect())
+        rect->sizeDelta.x = itemSpacing * (static_cast<float>(items.size()) + 0.5f);
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->Play_SoundFX(won ? winSound : loseSound);
     StopRoutine(playRoutine);
@@ -172,6 +177,11 @@ Routine GameEnding::Play(bool won) {
             }
             item->localScale = {scale, scale, 1};
         }
+        // The row's plate goes once every ingredient is on the shelf.
+        if (flying && std::ranges::none_of(items, [](const Ref<GameObject>& item) {
+                return item && item->activeSelf();
+            }))
+            itemsHolder->SetActive(false);
         co_await NextFrame();
     }
     End();

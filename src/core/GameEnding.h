@@ -25,7 +25,8 @@ public:
     std::string loseSound = "LoseScreen";
     // How long the moment lasts unless a tap skips it.
     float seconds = 2.5f;
-    // Shown while the moment lasts; its child "Confetti" only for a win.
+    // Shown while the moment lasts; its child "Confetti" only for a win, "TimeUp" only for a
+    // loss.
     platform::Ref<platform::GameObject> stage;
     // Where the won ingredients fly.
     platform::Ref<platform::GameObject> shelf;

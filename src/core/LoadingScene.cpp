@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* homeScene = "02_HomeScreen";
+// With the cover and the uncover, a scene change takes under a second.
+constexpr float showSeconds = 0.3f;
 
 } // namespace
 
@@ -17,7 +19,9 @@ void LoadingScene::Describe(platform::TypeInfo& type) {
 }
 
 platform::Routine LoadingScene::Start() {
-    co_await platform::Seconds(1);
+    // The scene left behind takes its popups' pause with it.
+    GlobalVariables::paused = false;
+    co_await platform::Seconds(showSeconds);
     std::string target = GlobalVariables::sceneToLoad;
     if (target.empty())
         platform::Log::Error("Can't load scene: Level name to set");

@@ -1,4 +1,4 @@
-// The loading scene's behaviour: shows the loading screen for a second, then the scene that the
+// The loading scene's behaviour: shows the loading screen for a moment, then the scene that the
 // scene change asked for, or the home screen when that scene cannot be loaded.
 #pragma once
 

@@ -94,6 +94,7 @@ void MenuManager::Update() {
 }
 
 void MenuManager::BackKey() {
+    if (leaving) return;
     // One press acts on the open popup nearest the end of the list, and on nothing else.
     for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
         platform::GameObject* popUp = it->Get();
@@ -109,7 +110,7 @@ void MenuManager::BackKey() {
         return;
     }
     if (OnHomeScreen())
-        AskBefore("Exit Game", "Are sure you want to exit the game?", exitQuestionPicture,
+        AskBefore("Exit Game", "Are you sure you want to exit the game?", exitQuestionPicture,
                   [] { platform::Application::Quit(); });
     else if (gameObject()->Find("UIButtonsHolder/ButtonHome"))
         ButtonHome();
@@ -143,6 +144,7 @@ void MenuManager::LoadAdequateScene(const std::string& nameOfScene) {
     // The name may be previousScene itself (the collection's way back): read it before writing.
     GlobalVariables::sceneToLoad = nameOfScene;
     GlobalVariables::previousScene = platform::SceneManager::ActiveSceneName();
+    StopTouches();
     SceneLookup::Below<platform::Animator>(*gameObject(), transition).Play("TransitionShow");
 }
 
@@ -321,6 +323,7 @@ void MenuManager::SelectPotionRecipe(const std::string& recipeName) {
 }
 
 void MenuManager::StopTouches() {
+    leaving = true;
     for (auto& root : gameObject()->scene()->roots())
         for (auto* raycaster : root->GetComponentsInChildren<platform::GraphicRaycaster>(true))
             raycaster->SetEnabled(false);

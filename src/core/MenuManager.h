@@ -61,6 +61,10 @@ public:
     void ActionInterstitialHome();
     void ActionInterstitialNext();
 
+    // The scene is being left: no touch reaches the interface and the back key does nothing
+    // until the next scene is there.
+    void StopTouches();
+
     // Brews the open page's recipe: the cauldron follows a second later, the book closing.
     // The book defines and registers it, so the menus need not know the book.
     void SelectPotionRecipe(SpellBook* book);
@@ -82,8 +86,8 @@ private:
     void AskBefore(const std::string& title, const std::string& question,
                    const platform::Ref<platform::Picture>& picture, std::function<void()> yes);
     void BackKey();
-    // No touch reaches the interface until the scene changes.
-    void StopTouches();
     // The interstitial 0.2 s after a button, when there is a facade to show it.
     void ShowInterstitialSoon();
+
+    bool leaving = false;
 };

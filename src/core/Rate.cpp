@@ -37,24 +37,40 @@ platform::Routine Rate::Start() {
 
 void Rate::RateClicked(int number) {
     if (rateClicked) return;
-    GamePrefs::SaveAlreadyRated();
     rateClicked = true;
-    if (platform::GameObject* button = platform::GameObject::FindInScenes(
-            "Canvas/MainMenu/AnimationHolder/ButtonsHolder/RateButton"))
-        button->SetActive(false);
     StartRoutine("ActivateStars", ActivateStars(number));
 }
 
 platform::Routine Rate::ActivateStars(int number) {
     for (int i = 1; i <= number; ++i)
-        SceneLookup::Required(Star(i), "star " + std::to_string(i))
-            .GetComponent<platform::Image>()
-            ->SetEnabled(true);
-    ParentGate::OpenLink(rateURL);
+        SetStar(i, true);
+    // The lit stars are seen before the grown-ups' gate covers them.
     co_await platform::Seconds(0.5f);
-    HideRateMenu(gameObject());
-    co_await platform::NextFrame();
+    platform::Ref<Rate> self = this;
+    ParentGate::OpenLink(rateURL, [self, number](bool passed) {
+        if (self) self->Answered(passed, number);
+    });
+}
+
+void Rate::Answered(bool passed, int number) {
+    // Only a grown-up's rating counts: a child's star press, cancelled at the gate, is undone.
+    if (!passed) {
+        for (int i = 1; i <= number; ++i)
+            SetStar(i, false);
+        rateClicked = false;
+        return;
+    }
     GamePrefs::SaveAlreadyRated();
+    if (platform::GameObject* button = platform::GameObject::FindInScenes(
+            "Canvas/MainMenu/AnimationHolder/ButtonsHolder/RateButton"))
+        button->SetActive(false);
+    HideRateMenu(gameObject());
+}
+
+void Rate::SetStar(int number, bool lit) const {
+    SceneLookup::Required(Star(number), "star " + std::to_string(number))
+        .GetComponent<platform::Image>()
+        ->SetEnabled(lit);
 }
 
 void Rate::ShowRateMenu() {

@@ -1,5 +1,7 @@
-// The rate popup: a star rating lights the stars up to the chosen one, opens the game's store
-// page (behind the grown-ups' gate), closes the popup and is remembered for good; so is "no".
+// The rate popup: a star rating lights the stars up to the chosen one and, once they are seen,
+// asks the grown-ups' gate for the game's store page. Passed, the page opens, the popup closes and
+// the rating is remembered for good; cancelled, the stars go out and nothing is remembered.
+// "No thanks" is remembered too.
 #pragma once
 
 #include "platform/objects/Behaviour.h"
@@ -27,4 +29,6 @@ protected:
 
 private:
     platform::GameObject* Star(int number) const;
+    void SetStar(int number, bool lit) const;
+    void Answered(bool passed, int number);
 };

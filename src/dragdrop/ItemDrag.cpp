@@ -10,6 +10,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/LinearLayoutGroup.h"
+#include "platform/ui/Screen.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-constexpr float rubThreshold = 0.5f; // squared screen pixels between two fixed steps
+constexpr float rubThreshold = 0.5f; // squared reference pixels between two fixed steps
 constexpr float fillUpStep = 0.02f;
 
 float SquaredDistance(Vec3 a, Vec3 b) {
@@ -199,7 +200,9 @@ Routine ItemDrag::RubRoutine(Ref<TargetConditionBase> target) {
     while (onTargetPlace) {
         currentPointerPos = Input::mousePosition();
         if (isDragging) {
-            if (SquaredDistance(lastFramePointerPos, currentPointerPos) > rubThreshold) {
+            float pixel = Screen::ReferencePixel();
+            if (SquaredDistance(lastFramePointerPos, currentPointerPos) >
+                rubThreshold * pixel * pixel) {
                 target->TargetCondition(gameObject());
                 if (progressBar) ProgressStep(*target);
             }

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float secondsToDressUp = 7;
+// Long enough to see her chosen, short enough that nothing seems stuck.
+constexpr float secondsToDressUp = 0.5f;
 
 } // namespace
 
@@ -37,6 +38,9 @@ void CharacterSelection::SelectCharacter() {
     platform::EventSystem* events = platform::EventSystem::current();
     platform::GameObject* tapped = events ? events->currentSelectedGameObject() : nullptr;
     if (!tapped) return;
+    // Chosen: nothing else on this screen answers while it moves on.
+    MenuManager& menus = SceneLookup::At<MenuManager>("Canvas");
+    menus.StopTouches();
     selectedCharacter = &SceneLookup::Required(tapped->GetChild(0), tapped->path());
     if (SoundManager* sounds = SoundManager::Instance())
         sounds->Play_SoundFX(AudioName::ButtonClick);

@@ -9,6 +9,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ void ItemState::WatchVideoForItem() {
         platform::Log::Warning("No ads facade: " + gameObject()->name() + " stays locked");
         return;
     }
-    ads->IsVideoRewardAvailable();
+    // The offer shows the item itself: the child sees what the video gives.
+    auto* shown = SceneLookup::Child(*gameObject(), itemImage).GetComponent<platform::Image>();
+    ads->IsVideoRewardAvailable(shown ? shown->picture : platform::Ref<platform::Picture>{});
     rewardListeners.push_back(
         AdsManager::OnVideoRewarded.AddListener(*this, [this] { UnlockItemForVideo(); }));
 }

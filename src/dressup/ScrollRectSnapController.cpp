@@ -21,6 +21,8 @@ constexpr float settleSpeed = 100;
 // How close a slide must come to its target to end there.
 constexpr float slideEnd = 10;
 constexpr float stepBlockSeconds = 0.4f;
+// Nearer its item than this, a list is at rest.
+constexpr float restTolerance = 0.01f;
 
 float Length(platform::Vec3 v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
@@ -106,18 +108,22 @@ void ScrollRectSnapController::Update() {
 
     if ((platform::Input::GetMouseButtonDown(0) || platform::Input::GetMouseButton(0)) &&
         !buttonPressed) {
+        // A hold ends a running slide where it is, unannounced: the list settles on an item
+        // once it is let go, whatever stopped it.
         holdingRect = true;
         SetCurrentCharacter();
         newLerpPosition = self->localPosition;
+        lerping = false;
     }
     if (platform::Input::GetMouseButtonUp(0)) holdingRect = false;
 
     platform::Vec2 velocity = scroll->velocity();
     float speed = std::fabs(horizontalList ? velocity.x : velocity.y);
-    // A list that has come to rest starts no new slide until it is held or glides again, so
-    // that the item in focus is announced once per rest rather than on every frame.
+    // Slow and let go, the list slides to the nearest item whatever moved it there (a hold that
+    // cut a slide short, the scroll view pulling it back from past an end); it announces the
+    // item once per rest, not again when it is merely put back.
     if (holdingRect || speed >= settleSpeed) settled = false;
-    if (!lerping && !holdingRect && speed < settleSpeed && !settled)
+    if (!lerping && !holdingRect && speed < settleSpeed && !AtRest())
         SetLerpPositionToClosestSnapPoint();
     else
         SetCurrentCharacter();
@@ -132,8 +138,8 @@ void ScrollRectSnapController::Update() {
             self->localPosition = newLerpPosition;
             scroll->SetVelocity({0, 0});
             lerping = false;
+            if (!settled) characterInFocus.Invoke(currentCharacter);
             settled = true;
-            characterInFocus.Invoke(currentCharacter);
             for (int j = 0; j < static_cast<int>(listOfCharacters.size()); ++j)
                 if (j != currentCharacter && listOfCharacters[j])
                     listOfCharacters[j]->localScale = {unfocusedElementsScale,
@@ -177,6 +183,10 @@ void ScrollRectSnapController::SetButton(platform::GameObject* button, bool acti
         SetButtonInactive(button);
 }
 
+bool ScrollRectSnapController::AtRest() const {
+    return std::fabs(Along() - snapPositions[WindowIndex()]) < restTolerance;
+}
+
 float ScrollRectSnapController::Along() const {
     return horizontalList ? gameObject()->localPosition.x : gameObject()->localPosition.y;
 }
@@ -184,9 +194,11 @@ float ScrollRectSnapController::Along() const {
 int ScrollRectSnapController::WindowIndex() const {
     float p = Along();
     float h = currentCharCheckTemp;
-    for (int i = 0; i < static_cast<int>(snapPositions.size()); ++i)
+    int n = static_cast<int>(snapPositions.size());
+    for (int i = 0; i < n; ++i)
         if (snapPositions[i] - h - 1 < p && p <= snapPositions[i] + h) return i;
-    return -1;
+    // Pulled past either end: the end item is the nearest.
+    return p > snapPositions[0] ? 0 : n - 1;
 }
 
 int ScrollRectSnapController::ItemOf(int point) const {
@@ -198,8 +210,8 @@ float ScrollRectSnapController::RestingPosition(int item) const {
 }
 
 void ScrollRectSnapController::SetLerpPositionToClosestSnapPoint() {
+    if (snapPositions.empty()) return;
     int i = WindowIndex();
-    if (i < 0) return;
     newLerpPosition = horizontalList ? platform::Vec3{snapPositions[i], 0, 0}
                                      : platform::Vec3{0, snapPositions[i], 0};
     lerping = true;
@@ -207,8 +219,7 @@ void ScrollRectSnapController::SetLerpPositionToClosestSnapPoint() {
 }
 
 void ScrollRectSnapController::SetCurrentCharacter() {
-    int i = WindowIndex();
-    if (i >= 0) currentCharacter = ItemOf(i);
+    if (!snapPositions.empty()) currentCharacter = ItemOf(WindowIndex());
 }
 
 void ScrollRectSnapController::BackwardButtonPressed() {
@@ -222,9 +233,10 @@ void ScrollRectSnapController::ForwardButtonPressed() {
 }
 
 void ScrollRectSnapController::Step(int by) {
-    if (buttonPressed) return;
+    if (buttonPressed || !gameObject()->activeInHierarchy()) return;
     currentCharacter += by;
     buttonPressed = true;
+    settled = false;
     platform::Vec3 at = gameObject()->localPosition;
     float rest = RestingPosition(currentCharacter);
     newLerpPosition =
@@ -246,6 +258,13 @@ void ScrollRectSnapController::SetButtonActive(platform::GameObject* button) {
 void ScrollRectSnapController::SetButtonInactive(platform::GameObject* button) {
     SceneLookup::On<platform::Image>(*button, "a step button's image").color = {1, 1, 1, 0.3f};
     SceneLookup::On<platform::Button>(*button, "a step button").SetInteractable(false);
+}
+
+void ScrollRectSnapController::OnDisable() {
+    // A hidden list cannot be stepped: its buttons say so until it shows again.
+    if (!running) return;
+    SetButton(backwardButton.Get(), false);
+    SetButton(forwardButton.Get(), false);
 }
 
 void ScrollRectSnapController::OnDestroy() {

@@ -49,12 +49,16 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     // The content's position along the scroll axis.
     float Along() const;
-    // The first snap window holding the content's position, or -1.
+    // On the resting position of the nearest item.
+    bool AtRest() const;
+    // The first snap window holding the content's position; past either end, that end's.
+    // Only with snap points.
     int WindowIndex() const;
     // The item index of a snap point: a column counts its points from the other end.
     int ItemOf(int point) const;
@@ -66,6 +70,7 @@ private:
     void SetButton(platform::GameObject* button, bool active);
 
     bool running = false;
+    // The item in focus has been announced since the list was last held or glided.
     bool settled = false;
     platform::ScrollRect* scroll = nullptr;
 };

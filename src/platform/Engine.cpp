@@ -18,13 +18,10 @@
 
 namespace platform {
 
-static Engine* current = nullptr;
-
 Engine::Engine(const EngineOptions& options)
     : random(options.seed), prefs(options.prefsPath), delayedCalls(clock),
       content(options.contentDir, options.cacheDir), resources(content), scenes(*this),
-      previous(current), screenSystem(std::make_unique<Screen>()),
-      cameraList(std::make_unique<EnabledList<Camera>>()),
+      screenSystem(std::make_unique<Screen>()), cameraList(std::make_unique<EnabledList<Camera>>()),
       raycasterList(std::make_unique<EnabledList<GraphicRaycaster>>()),
       eventSystemList(std::make_unique<EnabledList<EventSystem>>()),
       inputSystem(std::make_unique<InputSystem>()), physicsSystem(std::make_unique<Physics2D>()),
@@ -34,7 +31,7 @@ Engine::Engine(const EngineOptions& options)
       layoutSystem(std::make_unique<RectLayout>(*this)),
       renderSystem(std::make_unique<RenderSystem>(*this)),
       adServices(std::make_unique<AdServices>(*this)) {
-    current = this;
+    MakeCurrent(*this);
     scenes.SetPreparer([this](const std::string& name) { return content.PrepareScene(name); });
     resources.AddLoader(".yaml", [this](const std::string& file, std::string& error) {
         return content.LoadResourceFile(file, error);
@@ -49,58 +46,7 @@ Engine::~Engine() {
     renderSystem.reset();
     audioSystem.reset();
     resources.Clear();
-    current = previous;
-}
-
-Engine& Engine::Current() {
-    return *current;
-}
-bool Engine::HasCurrent() {
-    return current != nullptr;
-}
-
-void Object::Destroy(Object* object) {
-    if (object) Engine::Current().RequestDestroy(object);
-}
-
-void Engine::RequestDestroy(Object* object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-        if (gameObject->destroyPending) return;
-        gameObject->destroyPending = true;
-    }
-    destroyQueue.emplace_back(object);
-}
-
-void Engine::FlushDestroys() {
-    // Destroy callbacks may destroy more; loop until nothing is left.
-    while (!destroyQueue.empty()) {
-        std::vector<Ref<Object>> batch;
-        batch.swap(destroyQueue);
-        for (auto& ref : batch)
-            if (Object* object = ref.Get()) DestroyNow(object);
-    }
-}
-
-void Engine::TearDownTree(GameObject& object) {
-    object.destroyPending = true;
-    for (size_t i = 0; i < object.componentList.size(); ++i)
-        object.componentList[i]->Teardown();
-    for (size_t i = 0; i < object.children().size(); ++i)
-        TearDownTree(*object.children()[i]);
-}
-
-void Engine::DestroyNow(Object* object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-        TearDownTree(*gameObject);
-        if (Ref<GameObject> alive{gameObject}; alive) gameObject->Detach();
-        return;
-    }
-    if (auto* component = dynamic_cast<Component*>(object)) {
-        component->Teardown();
-        component->gameObject()->RemoveComponent(component);
-        return;
-    }
-    resources.Unload(object);
+    Forget(*this);
 }
 
 // Steps in the order they run; inside a step, its systems in the order written. The order in

@@ -45,7 +45,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine the game runs in; the most recently created one that still exists.
+    // The engine the game runs in: the most recently created one that still exists. Without one
+    // it throws, naming the mistake.
     static Engine& Current();
     static bool HasCurrent();
 
@@ -91,8 +92,9 @@ private:
     static const std::array<FrameStep, 10> frameSteps;
 
     void DestroyNow(Object* object);
+    static void MakeCurrent(Engine& engine);
+    static void Forget(Engine& engine);
 
-    Engine* previous;
     int fixedStepsDue = 0;
     std::unique_ptr<Screen> screenSystem;
     std::unique_ptr<EnabledList<Camera>> cameraList;

@@ -55,11 +55,14 @@ asset:
         engine.WriteFile("resources/Test/Transition.yaml", R"(version: 1
 asset: {type: AnimatorController, states: [{name: Clear}, {name: TransitionHide}]})");
     }
-    // A scene with a menu manager and its popups, and the facade with the given fields.
+    // A scene with a menu manager and its popups, and the facade with the given fields; unless
+    // given, interstitials may show at any time.
     AdsManager& Load(const Map& fields = {{"firstServiceAppId", "app"},
                                           {"interstitialUnitId", "card"},
                                           {"rewardedVideoUnitId", "video"},
-                                          {"secondServiceGameId", "game"}}) {
+                                          {"secondServiceGameId", "game"},
+                                          {"interstitialQuietStart", 0},
+                                          {"interstitialQuietBetween", 0}}) {
         build::Object canvas("Canvas");
         canvas
             .Add(Component("MenuManager",
@@ -117,6 +120,46 @@ TEST_F(AdsManagerTest, AnInterstitialAskedForBeforeOneLoadedStartsALoadAndTheNex
     first->interstitial->OnAdClosed.Raise();
     Frame();
     EXPECT_EQ(first->interstitial->loads, 3) << "a closed interstitial loads the next";
+}
+
+TEST_F(AdsManagerTest, NoInterstitialCoversACelebration) {
+    AdsManager& ads = Load();
+    first->interstitial->loaded = true;
+    // Past the quiet start of a run.
+    engine.Step(1, 301 - engine->clock.UnscaledTime());
+    GlobalVariables::celebrating = true;
+    ads.ShowInterstitial();
+    ads.ShowFirstServiceInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 0);
+    GlobalVariables::celebrating = false;
+    ads.ShowInterstitial();
+    EXPECT_EQ(first->interstitial->shows, 1);
+}
+
+// None in the first five minutes of a run, and four minutes at least from the end of one to the
+// next, however often the game asks; one ready meanwhile waits.
+TEST_F(AdsManagerTest, InterstitialsKeepQuietEarlyInARunAndBetweenTwo) {
+    AdsManager& ads = Load({{"interstitialUnitId", "card"}});
+    FakeInterstitial& card = *first->interstitial;
+    card.loaded = true;
+    struct Case {
+        double at; // seconds into the run
+        int shows; // after an ask then
+    };
+    const Case asks[] = {{10, 0}, {150, 0}, {299, 0}, {301, 1}, {400, 1}, {540, 1}, {555, 2}};
+    for (const Case& ask : asks) {
+        SCOPED_TRACE(ask.at);
+        engine.Step(1, ask.at - engine->clock.UnscaledTime());
+        int before = card.shows;
+        ads.ShowInterstitial();
+        EXPECT_EQ(card.shows, ask.shows);
+        // Closed ten seconds after it showed: the quiet time counts from there.
+        if (card.shows > before) {
+            engine.Step(1, 10);
+            card.OnAdClosed.Raise();
+            Frame();
+        }
+    }
 }
 
 TEST_F(AdsManagerTest, ARewardedVideoComesFromTheSecondServiceFirstElseTheFirstElseNone) {

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -71,6 +73,54 @@ TEST_F(Sounds, MusicByNameRestartsButTheNamedFormLeavesItPlaying) {
     rig->manager->Play_Music("GameplayMusic");
     EXPECT_EQ(rig->Source("GameplayMusic").time(), 0);
     EXPECT_TRUE(rig->Playing("GameplayMusic"));
+}
+
+// A scene's music fades in while the last scene's fades out and stops; coming back to a piece
+// that is fading out turns it round without a restart.
+TEST_F(Sounds, SceneMusicCrossFadesAndTheLastPieceStops) {
+    Object::Destroy(rig->object);
+    SoundManager::Reset();
+    rig.emplace(std::vector<std::string>{"ButtonClick", "GameplayMusic", "BrewMusic", "Pop"});
+    AudioSource& home = rig->Source("GameplayMusic");
+    AudioSource& brew = rig->Source("BrewMusic");
+    home.SetVolume(0.6f);
+    brew.SetVolume(0.5f);
+    rig->manager->Play_Music(AudioName::GameplayMusic);
+    rig->manager->Play_SoundFX(AudioName::Pop);
+
+    rig->manager->CrossFadeMusic("BrewMusic", 1);
+    EXPECT_TRUE(brew.isPlaying());
+    EXPECT_FLOAT_EQ(brew.volume(), 0);
+    engine.Step(30);
+    EXPECT_NEAR(home.volume(), 0.3f, 0.02f);
+    EXPECT_NEAR(brew.volume(), 0.25f, 0.02f);
+    EXPECT_TRUE(rig->Playing("Pop")) << "effects are not music";
+    engine.Step(31);
+    EXPECT_FALSE(home.isPlaying());
+    EXPECT_FLOAT_EQ(home.volume(), 0.6f) << "ready to play again at its own volume";
+    EXPECT_FLOAT_EQ(brew.volume(), 0.5f);
+
+    const float into = brew.time();
+    rig->manager->CrossFadeMusic("BrewMusic", 1);
+    EXPECT_FLOAT_EQ(brew.time(), into) << "the piece that plays goes on";
+
+    rig->manager->CrossFadeMusic("GameplayMusic", 1);
+    engine.Step(30);
+    rig->manager->CrossFadeMusic("BrewMusic", 1);
+    engine.Step(61);
+    EXPECT_TRUE(brew.isPlaying()) << "turned round before it stopped";
+    EXPECT_FLOAT_EQ(brew.volume(), 0.5f);
+    EXPECT_FALSE(home.isPlaying());
+
+    rig->manager->StopMusic();
+    EXPECT_FALSE(brew.isPlaying());
+    SoundManager::musicOn = 0;
+    rig->manager->CrossFadeMusic("GameplayMusic", 1);
+    EXPECT_FALSE(home.isPlaying()) << "music switched off";
+    SoundManager::musicOn = 1;
+    rig->manager->PlaySceneMusic();
+    EXPECT_TRUE(home.isPlaying()) << "the scene's piece, remembered while music was off";
+    EXPECT_FALSE(brew.isPlaying());
 }
 
 TEST_F(Sounds, AnEffectPlayedAgainStartsOverOnItsOneVoice) {

@@ -1,6 +1,6 @@
 // A sound manager built in code in the active scene, with one child per named sound, each
-// playing a one-second clip; the music loops. Make it after the test's engine and its
-// GameStatics.
+// playing a one-second clip; the music (a name ending in "Music") loops. Make it after the test's
+// engine and its GameStatics.
 #pragma once
 
 #include "audio/SoundManager.h"
@@ -23,7 +23,7 @@ public:
                 platform::GameObject::Create(name, object)->AddComponent<platform::AudioSource>();
             source->playOnAwake = false;
             source->clip = &clip;
-            source->SetLoop(name == "GameplayMusic");
+            source->SetLoop(name.ends_with("Music"));
         }
         manager = object->AddComponent<SoundManager>();
     }

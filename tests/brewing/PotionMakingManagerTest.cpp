@@ -78,7 +78,9 @@ protected:
                              "version: 1\ntemplate: {name: " + name + "}\n");
         }
         engine.WriteFile("resources/Creatures/CreatureOwl.yaml",
-                         "version: 1\ntemplate: {name: CreatureOwl}\n");
+                         "version: 1\ntemplate: {name: CreatureOwl, children: [{name: Look, "
+                         "components: [{type: Image, picture: Pics/Plain}]}]}\n");
+        engine.WriteFile("resources/Pictures/Creatures/Golden/CreatureOwl.svg", svg);
         engine.WriteFile(
             "resources/Anim/Button.yaml",
             Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed",
@@ -363,6 +365,10 @@ TEST_F(Cauldron, EveryTaskWonBrewsTheCreatureAndBrewedAgainItTurnsGolden) {
         EXPECT_EQ(Title(), "Congratulations!");
         EXPECT_TRUE(At("Canvas/PopUps/PopUpGameFinished").activeSelf());
         EXPECT_EQ(GlobalVariables::lastCreatureUnlocked, "CreatureOwl");
+        EXPECT_EQ(At("Canvas/Gameplay/Creatures/CreatureOwl/Look").GetComponent<Image>()->picture,
+                  Resources::Load<Picture>(brew == 0 ? "Pics/Plain"
+                                                     : "Pictures/Creatures/Golden/CreatureOwl"))
+            << "golden at its reveal once brewed again";
     }
     EXPECT_EQ(GamePrefs::Collection(), "CreatureOwlG");
 }
@@ -373,9 +379,10 @@ TEST_F(Cauldron, BackFromTheCollectionShowsTheResultAgainWithoutABrew) {
         std::string section;
         std::string shown;
         std::string title;
+        std::string state;
     } cases[] = {
-        {"CreatureOwl", "Creatures", "CreatureOwl", "Congratulations!"},
-        {"Monster_2G", "Monsters", "Monster_2", "Oops!"},
+        {"CreatureOwl", "Creatures", "CreatureOwl", "Congratulations!", "Transformation_Creature"},
+        {"Monster_2G", "Monsters", "Monster_2", "Oops!", "Transformation_Monster"},
     };
     for (auto& c : cases) {
         Played({0, 1, 2, 3});
@@ -384,11 +391,12 @@ TEST_F(Cauldron, BackFromTheCollectionShowsTheResultAgainWithoutABrew) {
         Enter();
         EXPECT_FALSE(At("Canvas/MenuButtonsHolder").activeSelf()) << c.saved;
         EXPECT_FALSE(At("Canvas/Menus").activeSelf()) << c.saved;
-        EXPECT_FALSE(At("Canvas/Gameplay/CharacterHolder").activeSelf()) << c.saved;
-        EXPECT_FALSE(At("Canvas/Gameplay/Cauldron").activeSelf()) << c.saved;
+        // The stage as the child left it: the sorceress, the pot and the brew's result.
+        EXPECT_NE(At("Canvas/Gameplay/CharacterHolder").Find("Character_0"), nullptr) << c.saved;
+        EXPECT_TRUE(At("Canvas/Gameplay/Cauldron").activeSelf()) << c.saved;
         EXPECT_TRUE(At("Canvas/Gameplay/" + c.section).activeSelf()) << c.saved;
         EXPECT_NE(At("Canvas/Gameplay/" + c.section).Find(c.shown), nullptr) << c.saved;
-        EXPECT_FALSE(At("Canvas/Gameplay").GetComponent<Animator>()->enabled()) << c.saved;
+        EXPECT_EQ(State("Canvas/Gameplay"), c.state) << c.saved;
         Seconds(0.45);
         EXPECT_FALSE(At("Canvas/PopUps/PopUpGameFinished").activeSelf()) << c.saved;
         Seconds(0.1);

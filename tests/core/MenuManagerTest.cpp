@@ -231,7 +231,7 @@ TEST_F(Menus, BackOnTheHomeScreenAsksToExitAndAnswersTheDialog) {
               "Exit Game");
     EXPECT_EQ(
         TextOf("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
-        "Are sure you want to exit the game?");
+        "Are you sure you want to exit the game?");
     EXPECT_TRUE(GlobalVariables::paused);
 
     Back();
@@ -338,6 +338,27 @@ TEST_F(Menus, ASceneChangeCoversLoadsTheLoadingSceneThenTheTargetAndUncoversIt) 
     engine.Step();
     EXPECT_EQ(StateOf("Canvas/TransitionScreenHolder/AnimationHolder"), "TransitionHide")
         << "hidden, since the home screen was shown before in this run";
+}
+
+// A scene being left answers nothing: a back press while the cover runs opens no question, and
+// the next scene starts unpaused even when a popup of the scene left was open.
+TEST_F(Menus, WhileASceneIsLeftTheBackKeyDoesNothingAndTheNextSceneIsNotPaused) {
+    struct Case {
+        const char* what;
+        bool popUpOpen;
+    };
+    for (const Case& c : {Case{"back during the cover", false}, Case{"a popup left open", true}}) {
+        SCOPED_TRACE(c.what);
+        Load("04_DressUp");
+        if (c.popUpOpen) Manager().ShowPopUpMenu(&Object("Canvas/PopUps/PopUpPlain"));
+        Manager().LoadAdequateScene("06_Plain");
+        engine.Step(5);
+        Back();
+        EXPECT_FALSE(Shown("PopUpDialog"));
+        EXPECT_EQ(GlobalVariables::sceneToLoad, "06_Plain");
+        ASSERT_TRUE(ReachScene("06_Plain", 2));
+        EXPECT_FALSE(GlobalVariables::paused);
+    }
 }
 
 TEST_F(Menus, AChangeBackToThePreviousSceneGoesThereAndRecordsTheSceneLeft) {

@@ -11,9 +11,12 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 
 using namespace platform;
@@ -54,7 +57,7 @@ protected:
     const std::vector<std::string>& Opened() { return engine->application.openedLinks; }
 };
 
-TEST_F(RateAndGate, ThreeStarsLightOneToThreeOpenTheStorePageBehindTheGateAndCloseTheRating) {
+TEST_F(RateAndGate, ThreeStarsLightOneToThreeAreSeenThenTheGateOpensTheStorePageAndCloses) {
     Load("02_HomeScreen");
     OpenRate();
     for (int star = 1; star <= 5; ++star)
@@ -62,27 +65,55 @@ TEST_F(RateAndGate, ThreeStarsLightOneToThreeOpenTheStorePageBehindTheGateAndClo
     Popup().RateClicked(3);
     for (int star = 1; star <= 5; ++star)
         EXPECT_EQ(Lit(star), star <= 3) << star;
-    EXPECT_EQ(engine->prefs.GetInt("alreadyRated", 0), 1);
-    EXPECT_FALSE(Object(rateButton).activeSelf());
-    EXPECT_TRUE(GateShown());
-    EXPECT_TRUE(Opened().empty()) << "nothing leaves before the gate is passed";
-
+    engine.Step(20);
+    EXPECT_FALSE(GateShown()) << "the lit stars are seen first";
     engine.Step(20);
     EXPECT_TRUE(GateShown());
+    EXPECT_TRUE(Lit(3)) << "still lit under the gate";
+    EXPECT_TRUE(Object(popUpRate).activeSelf());
+    EXPECT_TRUE(Opened().empty()) << "nothing leaves before the gate is passed";
+    EXPECT_EQ(engine->prefs.GetInt("alreadyRated", 0), 0);
+
     PassGate();
     EXPECT_FALSE(GateShown());
     EXPECT_EQ(Opened(),
               std::vector<std::string>{std::string(Rate::storePage) + Application::identifier});
+    EXPECT_EQ(engine->prefs.GetInt("alreadyRated", 0), 1);
+    EXPECT_FALSE(Object(rateButton).activeSelf());
     engine.Step(30);
-    EXPECT_FALSE(Object(popUpRate).activeSelf()) << "closed half a second after the stars";
+    EXPECT_FALSE(Object(popUpRate).activeSelf());
+}
+
+TEST_F(RateAndGate, AStarPressTheGrownUpCancelsCountsForNothingAndTheStarsGoOut) {
+    Load("02_HomeScreen");
+    OpenRate();
+    Popup().RateClicked(4);
+    engine.Step(40);
+    ASSERT_TRUE(GateShown());
+    Gate().Cancel();
+    EXPECT_EQ(engine->prefs.GetInt("alreadyRated", 0), 0);
+    EXPECT_TRUE(Object(rateButton).activeSelf());
+    EXPECT_FALSE(Lit(1));
+    EXPECT_TRUE(Object(popUpRate).activeSelf()) << "asked again, or declined";
+    EXPECT_TRUE(Opened().empty());
+    // A second try goes through.
+    Popup().RateClicked(2);
+    engine.Step(40);
+    PassGate();
+    EXPECT_EQ(engine->prefs.GetInt("alreadyRated", 0), 1);
+    Load("02_HomeScreen");
+    EXPECT_FALSE(Object(rateButton).activeSelf());
 }
 
 TEST_F(RateAndGate, ASecondStarDuringARatingDoesNothing) {
     Load("02_HomeScreen");
     OpenRate();
     Popup().RateClicked(2);
+    Popup().RateClicked(5);
+    engine.Step(40);
     std::array<int, ParentGate::digitCount> asked = Gate().digits();
     Popup().RateClicked(5);
+    engine.Step(40);
     EXPECT_TRUE(Lit(2));
     EXPECT_FALSE(Lit(3));
     EXPECT_FALSE(Lit(5));
@@ -96,10 +127,13 @@ TEST_F(RateAndGate, AfterARatingOrADeclineTheNextHomeScreenHidesItsRateButton) {
         Load("02_HomeScreen");
         EXPECT_TRUE(Object(rateButton).activeSelf());
         OpenRate();
-        if (decline)
+        if (decline) {
             Popup().NoThanks();
-        else
+        } else {
             Popup().RateClicked(1);
+            engine.Step(40);
+            PassGate();
+        }
         engine.Step(60);
         EXPECT_FALSE(Object(popUpRate).activeSelf());
         Load("02_HomeScreen");
@@ -121,6 +155,7 @@ TEST_F(RateAndGate, RatingFromTheInGameMenuWhereThereIsNoHomeRateButton) {
     Popup().RateClicked(4);
     EXPECT_TRUE(Lit(4));
     EXPECT_FALSE(Lit(5));
+    engine.Step(40);
     PassGate();
     EXPECT_EQ(Opened().size(), 1u);
     engine.Step(90);
@@ -138,7 +173,22 @@ TEST_F(RateAndGate, TheGateOpensTheLinkOnlyWhenPassedAndOnce) {
     const Case cases[] = {
         {"passed", [&] { PassGate(); }, 1},
         {"cancelled", [&] { Gate().Cancel(); }, 0},
-        {"a wrong key", [&] { Gate().Press(Gate().digits()[0] % 9 + 1); }, 0},
+        {"a wrong first digit",
+         [&] {
+             std::array<int, ParentGate::digitCount> code = Gate().digits();
+             code[0] = code[0] % 9 + 1;
+             for (int digit : code)
+                 Gate().Press(digit);
+         },
+         0},
+        {"a wrong last digit",
+         [&] {
+             std::array<int, ParentGate::digitCount> code = Gate().digits();
+             code.back() = code.back() % 9 + 1;
+             for (int digit : code)
+                 Gate().Press(digit);
+         },
+         0},
         {"the back key",
          [&] {
              engine->input().PressBack();
@@ -161,6 +211,54 @@ TEST_F(RateAndGate, TheGateOpensTheLinkOnlyWhenPassedAndOnce) {
         EXPECT_EQ(Opened().size(), c.opened);
         EXPECT_TRUE(Object(popUpRate).activeSelf()) << "the popup below stays";
     }
+}
+
+TEST_F(RateAndGate, TheGateSaysItsCodeInWordsOnShuffledKeysAndMarksEachDigitTyped) {
+    Load("02_HomeScreen");
+    const std::string body = std::string(ParentGate::path) + "/AnimationHolder/Body/";
+    auto marksLit = [&] {
+        int lit = 0;
+        for (int i = 1; i <= ParentGate::digitCount; ++i)
+            lit +=
+                Object(body + "Typed/Mark" + std::to_string(i)).GetComponent<Image>()->color.a == 1;
+        return lit;
+    };
+    std::set<std::array<int, ParentGate::keyCount>> layouts;
+    std::set<std::array<int, ParentGate::digitCount>> codes;
+    for (int ask = 0; ask < 6; ++ask) {
+        Menus().OpenURL("https://moonbrew.org/privacy");
+        const auto& code = Gate().digits();
+        EXPECT_EQ(Object(body + "Digits").GetComponent<Text>()->text, ParentGate::InWords(code));
+        // The keys show each digit once, as their labels say.
+        std::array<int, ParentGate::keyCount> keys = Gate().keyDigits();
+        for (int place = 0; place < ParentGate::keyCount; ++place)
+            EXPECT_EQ(Object(body + "Keys/Key" + std::to_string(place + 1) + "/Digit")
+                          .GetComponent<Text>()
+                          ->text,
+                      std::to_string(keys[place]));
+        std::array<int, ParentGate::keyCount> sorted = keys;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        layouts.insert(keys);
+        codes.insert(code);
+        EXPECT_EQ(marksLit(), 0);
+        // Typed by the keys' places, wrong in the last digit: the marks count, then it closes.
+        for (int i = 0; i < ParentGate::digitCount; ++i) {
+            int wanted = i + 1 < ParentGate::digitCount ? code[i] : code[i] % 9 + 1;
+            int place = int(std::find(keys.begin(), keys.end(), wanted) - keys.begin());
+            Object(body + "Keys/Key" + std::to_string(place + 1))
+                .GetComponent<Button>()
+                ->onClick.Invoke();
+            if (i + 1 < ParentGate::digitCount) {
+                EXPECT_EQ(marksLit(), i + 1);
+            }
+        }
+        EXPECT_FALSE(GateShown());
+    }
+    EXPECT_GT(layouts.size(), 1u) << "shuffled anew each time";
+    EXPECT_GT(codes.size(), 1u) << "a new code each time";
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(ParentGate::InWords({4, 2, 5, 4}), "four, two, five, four");
 }
 
 TEST_F(RateAndGate, ThePrivacyPolicyLinkOfTheAdsFacadeOpensBehindTheGate) {

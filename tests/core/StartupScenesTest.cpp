@@ -93,7 +93,7 @@ TEST_F(StartupScenes, TheSplashCountsStarts) {
     }
 }
 
-TEST_F(StartupScenes, TheLoadingSceneShowsASecondThenTheTargetOrTheHomeScreen) {
+TEST_F(StartupScenes, TheLoadingSceneShowsAMomentThenTheTargetOrTheHomeScreen) {
     struct Case {
         const char* target;
         const char* landsOn;
@@ -110,8 +110,8 @@ TEST_F(StartupScenes, TheLoadingSceneShowsASecondThenTheTargetOrTheHomeScreen) {
         GlobalVariables::sceneToLoad = c.target;
         engine->scenes.LoadNow("LoadingScene");
         double seconds = SecondsUntilChange(5);
-        EXPECT_GE(seconds, 1.0);
-        EXPECT_LE(seconds, 1.1);
+        EXPECT_GE(seconds, 0.3);
+        EXPECT_LE(seconds, 0.4);
         EXPECT_EQ(Active(), c.landsOn);
         if (*c.failure) {
             EXPECT_TRUE(engine.Logged(c.failure));

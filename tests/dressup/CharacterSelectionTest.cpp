@@ -5,6 +5,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -85,14 +87,41 @@ TEST_F(CharacterChoice, DraggingToTheThirdAndTappingChoosesHerAloneThenDressUpFo
     EXPECT_TRUE(
         chosen.GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("SelectCharacter"));
 
-    // Taps while she is shown alone change nothing.
-    engine.Step(60);
+    // While she is shown alone, taps, the arrows and the back key change nothing, and the
+    // arrows look so.
     Tap(stage);
     Tap({960 + 700, stage.y});
+    for (const char* arrow : {"ButtonBackward", "ButtonForward"}) {
+        GameObject& button = Object(std::string("Canvas/CharacterSelection/") + arrow);
+        EXPECT_FALSE(button.GetComponent<Button>()->interactable) << arrow;
+        EXPECT_LT(button.GetComponent<Image>()->color.a, 1) << arrow;
+    }
+    engine->input().PressBack();
+    engine.Step();
+    EXPECT_FALSE(Object("Canvas/PopUps/PopUpDialog").activeSelf());
     EXPECT_EQ(GlobalVariables::selectedCharacter, "Character_2");
+    EXPECT_FALSE(Logged("not started"));
     EXPECT_EQ(GlobalVariables::sceneToLoad, "");
-    engine.Step(6 * 60);
-    EXPECT_EQ(GlobalVariables::sceneToLoad, "04_DressUp");
+    engine.Step(40);
+    EXPECT_EQ(GlobalVariables::sceneToLoad, "04_DressUp") << "on its way within a second";
+}
+
+// A slow drag let go, then a tap during the slide that follows: the list still ends on an item.
+TEST_F(CharacterChoice, ATapDuringTheSlideAfterADragStillEndsOnAnItem) {
+    engine->input().PointerDown({1100, 450});
+    engine.Step();
+    for (int frame = 1; frame <= 300; ++frame) {
+        engine->input().PointerMove({1100 - 540.0f * frame / 300, 450});
+        engine.Step();
+    }
+    engine->input().PointerUp({560, 450});
+    engine.Step(3);
+    Tap({1500, 950});
+    engine.Step(360);
+    ScrollRectSnapController& carousel = Carousel();
+    EXPECT_FALSE(carousel.lerping);
+    EXPECT_FLOAT_EQ(carousel.gameObject()->localPosition.x,
+                    carousel.snapPositions[carousel.currentCharacter]);
 }
 
 } // namespace

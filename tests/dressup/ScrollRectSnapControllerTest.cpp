@@ -89,13 +89,13 @@ const char* Axis(bool horizontal) {
 TEST(SnapTarget, TheFirstWindowHoldingThePositionGivesTheItemInRowsAndColumns) {
     struct Case {
         float position;
-        int point; // -1: no window holds it
+        int point;
     };
     const Case cases[] = {
-        {375, 0},   {-375, 3},  {0, 1},    // first, last, halfway between two items
-        {-0.5f, 1},                        // in the overlap of two windows: the lower point
-        {-1.5f, 2}, {500, 0},   {-500, 3}, // the windows' outer edges
-        {600, -1},  {-640, -1},            // pulled past either end
+        {375, 0},   {-375, 3}, {0, 1},    // first, last, halfway between two items
+        {-0.5f, 1},                       // in the overlap of two windows: the lower point
+        {-1.5f, 2}, {500, 0},  {-500, 3}, // the windows' outer edges
+        {600, 0},   {-640, 3},            // pulled past either end: that end's item
     };
     for (bool horizontal : {true, false}) {
         for (const Case& c : cases) {
@@ -108,12 +108,6 @@ TEST(SnapTarget, TheFirstWindowHoldingThePositionGivesTheItemInRowsAndColumns) {
             carousel.snap->newLerpPosition = {7, 7, 0};
             carousel.PutAt(c.position);
             carousel.snap->SetLerpPositionToClosestSnapPoint();
-            if (c.point < 0) {
-                EXPECT_FALSE(carousel.snap->lerping);
-                EXPECT_EQ(carousel.snap->currentCharacter, 2);
-                EXPECT_EQ(carousel.snap->newLerpPosition, (Vec3{7, 7, 0}));
-                continue;
-            }
             EXPECT_TRUE(carousel.snap->lerping);
             // A column counts its items from the low end.
             EXPECT_EQ(carousel.snap->currentCharacter, horizontal ? c.point : 3 - c.point);
@@ -185,7 +179,7 @@ TEST(SnapButtons, StepsStopAtBothEndsAndASecondTapWithinTheBlockIsIgnored) {
     }
 }
 
-TEST(SnapPointer, APressStopsASlideWhereItIsAndNothingIsAnnouncedWhileHeld) {
+TEST(SnapPointer, APressStopsASlideWhereItIsAndNothingIsAnnouncedUntilItRestsOnAnItem) {
     Carousel carousel(true, 4, 0.05f);
     carousel.snap->Initialize();
     carousel.Settle();
@@ -199,18 +193,66 @@ TEST(SnapPointer, APressStopsASlideWhereItIsAndNothingIsAnnouncedWhileHeld) {
     carousel.engine->input().PointerDown({10, 10});
     carousel.engine.Step();
     EXPECT_FLOAT_EQ(carousel.Along(), stopped);
-    EXPECT_EQ(carousel.focused, std::vector<int>{1});
+    EXPECT_TRUE(carousel.focused.empty()) << "a slide cut short announces nothing";
     // Dragged slowly while held: the item follows the position, unannounced.
     for (int i = 1; i <= 250; ++i) {
         carousel.PutAt(stopped - 1.0f * i);
         carousel.engine.Step();
     }
     EXPECT_EQ(carousel.snap->currentCharacter, 2);
-    EXPECT_EQ(carousel.focused, std::vector<int>{1});
+    EXPECT_TRUE(carousel.focused.empty());
     carousel.engine->input().PointerUp({10, 10});
     carousel.engine.Step(180);
-    EXPECT_EQ(carousel.focused, (std::vector<int>{1, 2}));
+    EXPECT_EQ(carousel.focused, std::vector<int>{2});
     EXPECT_FLOAT_EQ(carousel.Along(), points[2]);
+}
+
+TEST(SnapRest, WhateverStopsASlideTheListRestsOnTheNearestItemAnnouncedOnce) {
+    struct Case {
+        const char* what;
+        float from; // where the list is let go
+        int frames; // frames of its slide before the tap
+        int item;
+    };
+    const Case cases[] = {
+        {"a tap during the slide after a release", points[1] + 100, 3, 1},
+        {"a tap just after a release", points[2] - 110, 1, 2},
+        {"pulled past the first item", points[0] + 160, 0, 0},
+        {"pulled past the last item", points[3] - 160, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Carousel carousel(true, 4, 0.05f);
+        carousel.snap->Initialize();
+        carousel.Settle();
+        carousel.focused.clear();
+        carousel.engine->input().PointerDown({10, 10});
+        carousel.engine.Step();
+        carousel.PutAt(c.from);
+        carousel.engine->input().PointerUp({10, 10});
+        carousel.engine.Step(1 + c.frames);
+        carousel.engine->input().PointerDown({900, 500});
+        carousel.engine.Step();
+        carousel.engine->input().PointerUp({900, 500});
+        carousel.engine.Step(240);
+        EXPECT_FLOAT_EQ(carousel.Along(), points[c.item]);
+        EXPECT_EQ(carousel.focused, std::vector<int>{c.item});
+    }
+}
+
+TEST(SnapButtons, AHiddenListGreysItsButtonsAndTheyStepNothing) {
+    Carousel carousel(true);
+    carousel.snap->Initialize();
+    carousel.Settle();
+    ASSERT_TRUE(carousel.Active("Forward"));
+    GameObject::FindInScenes("Canvas/View")->SetActive(false);
+    carousel.engine.Step();
+    EXPECT_FALSE(carousel.Active("Forward"));
+    EXPECT_FALSE(carousel.Active("Back"));
+    carousel.snap->ForwardButtonPressed();
+    carousel.engine.Step(30);
+    EXPECT_EQ(carousel.snap->currentCharacter, 0);
+    EXPECT_FALSE(carousel.engine.Logged("not started"));
 }
 
 TEST(SnapEdges, OneItemScalesAloneAndNoItemsLeaveTheCarouselInert) {

@@ -46,9 +46,11 @@ TEST(AdsLab, EveryPathOfTheFacadeIsReachedFromAPlayScript) {
          "tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk\n"
          "wait 5\n" +
              Offer() + "wait 1\nexpect-active HouseVideo\n"},
-        {"ready", "wait 1\ntap Canvas/CardButton\nwait 120\n"
-                  "tap Canvas/CardButton\nwait 1\nexpect-active HouseCard\n"
-                  "expect-inactive HouseCard/ButtonClose\nwait 2.5\ntap HouseCard/ButtonClose\n"
+        // None in the first five minutes; then one, closable from its first frame.
+        {"ready", "wait 1\ntap Canvas/CardButton\nwait 2\ntap Canvas/CardButton\nwait 0.5\n"
+                  "expect-log Interstitial held back: too soon\nwait 297\n"
+                  "tap Canvas/CardButton\nwait 0.1\nexpect-active HouseCard\n"
+                  "expect-active HouseCard/ButtonClose\ntap HouseCard/ButtonClose\n"
                   "wait 0.5\nexpect-log HandleAdClosed event received\n"},
     };
     TestEngine engine;

@@ -3,6 +3,7 @@
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
+#include "minigames/gardening/GardenPoint.h"
 
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
@@ -128,6 +129,46 @@ TEST_F(GardenByHand, EverySpotGrowsItsFlowerAndTheGardenLeadsBackToTheCauldron) 
     EXPECT_TRUE(group.miniGameTasks[0].completed);
     EXPECT_TRUE(group.miniGameTasks[1].completed);
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 1);
+}
+
+TEST_F(GardenByHand, TheHintsPointAtTheNextToolOnTheFirstSpotAndAtASeedTheRecipeStillAsksFor) {
+    auto target = [](const std::string& point) -> std::string {
+        GameObject* on = At("HintPoints/" + point).GetComponent<GardenPoint>()->Target();
+        return on ? on->path() : "nothing";
+    };
+    const std::string spot = "Canvas/Garden/Spot1/";
+    const std::string seeds =
+        "Canvas/PopUps/PopUpSelectItem/AnimationHolder/Body/ListHolder/List/Content/";
+    EXPECT_EQ(target("Rake"), "Canvas/Tools/Rake");
+    EXPECT_EQ(target("Shovel"), "nothing");
+    Work("Canvas/Tools/Rake", spot + "LeavesHolder/RubLeft", spot + "LeavesHolder/RubRight", 4);
+    EXPECT_EQ(target("Rake"), "nothing");
+    EXPECT_EQ(target("Shovel"), "Canvas/Tools/Shovel");
+    EXPECT_EQ(target("DigLeft"), spot + "HoleHolder/DigLeft");
+    Work("Canvas/Tools/Shovel", spot + "HoleHolder/DigLeft", spot + "HoleHolder/DigRight", 3);
+    EXPECT_EQ(target("Hole"), spot + "HoleHolder");
+    Tap(spot + "HoleHolder");
+    Frames(40);
+    // The bunny asks for a rose (Seeds_1) and a daisy (Seeds_2); the rose comes first.
+    EXPECT_EQ(target("WantedSeed"), seeds + "Seeds_1");
+    Reveal(seeds + "Seeds_1");
+    Tap(seeds + "Seeds_1");
+    Frames(5 * 60 + 40);
+    EXPECT_EQ(target("Can"), spot + "WateringCanHolder/WateringCan");
+    Vec2 finger = Screen(spot + "WateringCanHolder/WateringCan");
+    engine->input().PointerDown(finger);
+    Frames(1);
+    MoveTo(finger, Screen(spot + "FlowerHolder/PourPoint"), 20);
+    Frames(150);
+    engine->input().PointerUp(finger);
+    Frames(30);
+    const std::string next = "Canvas/Garden/Spot2/";
+    EXPECT_EQ(target("RubLeft"), next + "LeavesHolder/RubLeft") << "on to the next spot";
+    Work("Canvas/Tools/Rake", next + "LeavesHolder/RubLeft", next + "LeavesHolder/RubRight", 4);
+    Work("Canvas/Tools/Shovel", next + "HoleHolder/DigLeft", next + "HoleHolder/DigRight", 3);
+    Tap(next + "HoleHolder");
+    Frames(40);
+    EXPECT_EQ(target("WantedSeed"), seeds + "Seeds_2") << "the rose has grown: the daisy now";
 }
 
 // The real program, from the spell book to the cauldron by taps and the garden played through.

@@ -88,7 +88,7 @@ TEST_F(StartToHome, TheFirstRunReachesTheHomeScreenWithMusicAndAsksBeforeQuittin
     ASSERT_TRUE(At("Canvas/PopUps/PopUpDialog").activeSelf());
     EXPECT_EQ(DialogText("HeaderHolder/TextHeader"), "Exit Game");
     EXPECT_EQ(DialogText("ContentHolder/TextBG/TextMessage"),
-              "Are sure you want to exit the game?");
+              "Are you sure you want to exit the game?");
     engine.Step(30);
     Back();
     engine.Step(30);
@@ -104,10 +104,19 @@ TEST_F(StartToHome, EverySceneChangeGoesThroughTheTransitionAndTheLoadingScene) 
     Start();
     Tap("Canvas/MainMenu/AnimationHolder/ButtonsHolder/PlayButton");
     EXPECT_EQ(Transition(), "TransitionShow");
-    Reach("LoadingScene", 1);
-    EXPECT_GE(Reach("03_CharacterSelection", 2), 1.0);
+    double covering = Reach("LoadingScene", 1);
+    double loading = Reach("03_CharacterSelection", 2);
+    EXPECT_GE(loading, 0.3) << "the loading screen is seen";
     engine.Step();
     EXPECT_EQ(Transition(), "TransitionHide");
+    int uncovering = 1;
+    while (At("Canvas/TransitionScreenHolder/AnimationHolder/InputCatcher").activeSelf() &&
+           uncovering < 120) {
+        engine.Step();
+        ++uncovering;
+    }
+    EXPECT_LE(covering + loading + uncovering / 60.0, 1.0)
+        << "a scene change takes a second at most";
 
     engine.Step(40);
     Back();
@@ -138,8 +147,8 @@ TEST_F(StartToHome, TapsDuringATransitionReachNoScene) {
     engine.Step(2);
     Tap(buttons + "PlayButton");
     EXPECT_EQ(GlobalVariables::sceneToLoad, "Credits");
-    // The cover takes 0.6 s from the first tap, not from a later one.
-    EXPECT_NEAR(Reach("LoadingScene", 1), 0.6 - 8 / 60.0, 1.5 / 60);
+    // The cover takes 0.3 s from the first tap, not from a later one.
+    EXPECT_NEAR(Reach("LoadingScene", 1), 0.3 - 8 / 60.0, 1.5 / 60);
     Reach("Credits", 2);
     engine.Step();
     Tap("Canvas/UIButtonsHolder/ButtonBack");
@@ -171,7 +180,7 @@ TEST_F(StartToHome, AContentTypoInASceneNameReturnsToTheHomeScreen) {
     Start();
     At("Canvas").GetComponent<MenuManager>()->LoadAdequateScene("04_DresUp");
     Reach("LoadingScene", 1);
-    EXPECT_GE(Reach("02_HomeScreen", 3), 1.0);
+    EXPECT_GE(Reach("02_HomeScreen", 3), 0.3);
     EXPECT_TRUE(engine.Logged("Can't load scene: '04_DresUp'"));
     engine.Step();
     EXPECT_EQ(Transition(), "TransitionHide");

@@ -63,10 +63,10 @@ TEST(ContentChecker, FindsEachDamageToTheGameContent) {
         {"the loading scene renamed", "scenes/LoadingScene.yaml", "", "",
          "content/scenes: no scene 'LoadingScene', loaded by name by AnimEvents"},
         {"a button's scene misspelt", "scenes/02_HomeScreen.yaml", "arg: Credits}", "arg: Credit}",
-         "content/scenes/02_HomeScreen.yaml:65: no scene 'Credit' in the scenes folder"},
+         "content/scenes/02_HomeScreen.yaml:67: no scene 'Credit' in the scenes folder"},
         {"a button's scene out of the scenes folder", "scenes/02_HomeScreen.yaml", "arg: Credits}",
          "arg: ../resources/Credits}",
-         "content/scenes/02_HomeScreen.yaml:65: no scene '../resources/Credits'"},
+         "content/scenes/02_HomeScreen.yaml:67: no scene '../resources/Credits'"},
         {"an animator's default state misspelt", "resources/Animations/Logo/Logo.yaml",
          "defaultState: Still", "defaultState: Stil",
          "content/resources/Animations/Logo/Logo.yaml:4: the default state 'Stil' is none of "

@@ -1,3 +1,4 @@
+#include "AdpcmWavFile.h"
 #include "Envelope.h"
 #include "NoteName.h"
 #include "RenderSound.h"
@@ -13,12 +14,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
 using Samples = std::vector<std::int16_t>;
 
 namespace {
+
+// RIFF, a 20-byte format, the fact chunk and the data chunk's head.
+constexpr std::size_t adpcmHeader = 12 + 28 + 12 + 8;
 
 Samples Render(const std::string& text) {
     synth::SoundFault fault;
@@ -57,6 +62,24 @@ std::uint32_t Field(const std::string& bytes, std::size_t at, int width) {
     for (int i = width - 1; i >= 0; --i)
         value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
+}
+
+double Rms(const Samples& a, const Samples& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const double difference = a[i] - (b.empty() ? 0 : b[i]);
+        sum += difference * difference;
+    }
+    return a.empty() ? 0 : std::sqrt(sum / static_cast<double>(a.size()));
+}
+
+// The samples of an ADPCM WAV file as its fact chunk counts them.
+Samples AdpcmSamples(const std::string& wav) {
+    const std::string_view data = std::string_view(wav).substr(adpcmHeader);
+    Samples samples =
+        synth::AdpcmDecode({reinterpret_cast<const unsigned char*>(data.data()), data.size()});
+    samples.resize(std::min<std::size_t>(samples.size(), Field(wav, 48, 4)));
+    return samples;
 }
 
 std::string FileText(const fs::path& file) {
@@ -101,6 +124,39 @@ TEST(Synth, WavHeaderAndLength) {
     }
     std::string wav = synth::WavFile(Samples{-2, 32767}, 22050);
     EXPECT_EQ(wav.substr(44), std::string("\xfe\xff\xff\x7f", 4)) << "little-endian samples";
+}
+
+TEST(Synth, AdpcmFilesHoldWholeBlocksAndDecodeCloseToTheirSamples) {
+    const std::string text =
+        "version: 1\nrate: 16000\nencoding: adpcm\n" + Note("note: A4, duration: 0.1").substr(11);
+    synth::SoundFault fault;
+    auto sound = synth::ReadSound(text, fault);
+    ASSERT_TRUE(sound) << fault.message;
+    ASSERT_TRUE(sound->adpcm);
+    const Samples samples = synth::RenderSound(*sound);
+    const std::string wav = synth::SoundFile(samples, *sound);
+    const std::size_t blocks =
+        (samples.size() + synth::adpcmBlockSamples - 1) / synth::adpcmBlockSamples;
+    ASSERT_EQ(wav.size(), adpcmHeader + blocks * synth::adpcmBlockBytes) << "the last block whole";
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(Field(wav, 4, 4), wav.size() - 8);
+    EXPECT_EQ(Field(wav, 20, 2), 0x11u) << "IMA ADPCM";
+    EXPECT_EQ(Field(wav, 24, 4), 16000u);
+    EXPECT_EQ(Field(wav, 32, 2), static_cast<std::uint32_t>(synth::adpcmBlockBytes));
+    EXPECT_EQ(Field(wav, 34, 2), 4u);
+    EXPECT_EQ(Field(wav, 38, 2), static_cast<std::uint32_t>(synth::adpcmBlockSamples));
+    EXPECT_EQ(wav.substr(40, 4), "fact");
+    EXPECT_EQ(Field(wav, 48, 4), samples.size());
+    EXPECT_EQ(wav.substr(52, 4), "data");
+    const Samples decoded = AdpcmSamples(wav);
+    ASSERT_EQ(decoded.size(), samples.size());
+    EXPECT_LT(Rms(samples, decoded), 0.05 * Rms(samples, {}));
+
+    for (const char* bad : {"encoding: mp3\n", "rate: 8000\n"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(synth::ReadSound(
+            "version: 1\n" + std::string(bad) + Note("note: A4, duration: 0.1").substr(11), fault));
+    }
 }
 
 TEST(Synth, StartsAndEndsInSilence) {
@@ -307,9 +363,17 @@ TEST(Synth, GameSoundsAreRenderedFromTheirDescriptions) {
         synth::SoundFault fault;
         auto sound = synth::ReadSound(FileText(entry.path()), fault);
         ASSERT_TRUE(sound) << relative << ":" << fault.line << ": " << fault.message;
-        std::string expected = synth::WavFile(synth::RenderSound(*sound), sound->rate);
+        const Samples samples = synth::RenderSound(*sound);
+        std::string expected = synth::SoundFile(samples, *sound);
         std::string committed = FileText(sounds / fs::path(relative).replace_extension(".wav"));
         ASSERT_EQ(committed.size(), expected.size()) << relative << " needs rendering again";
+        if (sound->adpcm) {
+            // Coded sound holds no sample exactly: it must stay close to what it codes.
+            EXPECT_EQ(committed.substr(0, adpcmHeader), expected.substr(0, adpcmHeader));
+            EXPECT_LT(Rms(samples, AdpcmSamples(committed)), 0.05 * Rms(samples, {}))
+                << relative << " needs rendering again";
+            continue;
+        }
         EXPECT_EQ(committed.substr(0, 44), expected.substr(0, 44)) << relative;
         // Another compiler may round a sample the other way; anything more is a change.
         int largest = 0;

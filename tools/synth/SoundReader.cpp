@@ -144,6 +144,7 @@ public:
                           {"peak", [&](auto& node) { sound.peak = Peak(node); }},
                           {"length", [&](auto& node) { sound.length = Positive(node, "length"); }},
                           {"loop", [&](auto& node) { sound.loop = Flag(node); }},
+                          {"encoding", [&](auto& node) { sound.adpcm = Adpcm(node); }},
                           {"tempo", [&](auto& node) { tempo = Positive(node, "tempo"); }},
                           {"voices", keep(voices)},
                           {"notes", keep(notes)},
@@ -172,8 +173,15 @@ private:
 
     static int Rate(const YAML::Node& node) {
         double rate = Number(node);
-        if (rate != 22050 && rate != 44100) Fail(node, "rate must be 22050 or 44100");
+        if (rate != 16000 && rate != 22050 && rate != 44100)
+            Fail(node, "rate must be 16000, 22050 or 44100");
         return static_cast<int>(rate);
+    }
+
+    static bool Adpcm(const YAML::Node& node) {
+        const std::string encoding = node.IsScalar() ? node.Scalar() : "";
+        if (encoding != "pcm" && encoding != "adpcm") Fail(node, "encoding must be pcm or adpcm");
+        return encoding == "adpcm";
     }
 
     static double Peak(const YAML::Node& node) {

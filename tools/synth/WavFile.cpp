@@ -1,5 +1,7 @@
 #include "WavFile.h"
 
+#include "AdpcmWavFile.h"
+
 namespace synth {
 
 namespace {
@@ -30,6 +32,10 @@ std::string WavFile(std::span<const std::int16_t> samples, int rate) {
     for (std::int16_t sample : samples)
         Put(bytes, static_cast<std::uint16_t>(sample), 2);
     return bytes;
+}
+
+std::string SoundFile(std::span<const std::int16_t> samples, const Sound& sound) {
+    return sound.adpcm ? AdpcmWavFile(samples, sound.rate) : WavFile(samples, sound.rate);
 }
 
 } // namespace synth

@@ -33,7 +33,7 @@ bool Render(const fs::path& source, const fs::path& output) {
     std::error_code failure;
     if (output.has_parent_path()) fs::create_directories(output.parent_path(), failure);
     std::ofstream out(output, std::ios::binary);
-    out << synth::WavFile(samples, sound->rate);
+    out << synth::SoundFile(samples, *sound);
     if (!out.flush()) {
         std::cerr << output.generic_string() << ": cannot be written\n";
         return false;

@@ -6,6 +6,7 @@
 namespace platform {
 
 void HouseAdPlayer::OnEnable() {
+    if (closeButton) closeButton->SetActive(true);
     Show();
 }
 
@@ -17,11 +18,10 @@ void HouseAdPlayer::Update() {
 
 void HouseAdPlayer::Show() {
     if (ring && duration > 0) ring->SetFillAmount(seconds / duration);
-    if (closeButton) closeButton->SetActive(seconds >= closableAfter);
 }
 
 void HouseAdPlayer::Close() {
-    if (seconds >= closableAfter) End(duration > 0 && seconds >= duration);
+    End(duration > 0 && seconds >= duration);
 }
 
 void HouseAdPlayer::End(bool watched) {
@@ -33,7 +33,6 @@ void HouseAdPlayer::End(bool watched) {
 
 void HouseAdPlayer::Describe(TypeInfo& type) {
     type.Field("duration", &HouseAdPlayer::duration);
-    type.Field("closableAfter", &HouseAdPlayer::closableAfter);
     type.Field("ring", &HouseAdPlayer::ring);
     type.Field("closeButton", &HouseAdPlayer::closeButton);
     type.Operation("Close", &HouseAdPlayer::Close);

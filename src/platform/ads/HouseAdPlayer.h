@@ -1,6 +1,6 @@
-// Plays one house ad full screen: fills its ring over `duration` seconds (0: no end of its own)
-// and shows its close button once `closableAfter` seconds have passed. Counts real time, so a
-// paused game does not hold the ad open.
+// Plays one house ad full screen: fills its ring over `duration` seconds (0: no end of its own),
+// with its close button there from the first frame. Counts real time, so a paused game does not
+// hold the ad open.
 #pragma once
 
 #include "platform/objects/Behaviour.h"
@@ -14,7 +14,6 @@ namespace platform {
 class HouseAdPlayer : public Behaviour {
 public:
     float duration = 0;
-    float closableAfter = 0;
     Ref<Image> ring;
     Ref<GameObject> closeButton;
 

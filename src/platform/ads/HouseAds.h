@@ -20,9 +20,6 @@ class HouseAds {
 public:
     static constexpr const char* videoTemplate = "Templates/Ads/HouseVideo";
     static constexpr const char* cardTemplate = "Templates/Ads/HouseCard";
-    // Children's-store rules: no interstitial early in a run, nor soon after the last one.
-    static constexpr double quietStart = 120;
-    static constexpr double quietBetween = 90;
 
     HouseAds(MainThreadQueue& queue, const Clock& clock, HouseAdMode mode);
     ~HouseAds();
@@ -45,10 +42,6 @@ public:
     // that its reports are in the queue before the frame hands them over.
     void Tick();
 
-    // When the next interstitial may load at the earliest.
-    double interstitialAllowedFrom() const { return nextInterstitial; }
-    void InterstitialClosed() { nextInterstitial = now() + quietBetween; }
-
 private:
     struct Timed {
         const void* owner;
@@ -62,7 +55,6 @@ private:
     std::vector<Timed> timed;
     Ref<HouseAdPlayer> shown;
     const void* shownOwner = nullptr;
-    double nextInterstitial = quietStart;
     AdWorker worker;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/ads/HouseInterstitial.h"
 
-#include <algorithm>
-
 namespace platform {
 
 HouseInterstitial::HouseInterstitial(HouseAds& house, std::string failure)
@@ -18,8 +16,7 @@ void HouseInterstitial::LoadAd(const AdRequest&) {
         return;
     }
     loading = true;
-    double ready = std::max(house.now() + house.loadSeconds(), house.interstitialAllowedFrom());
-    house.At(this, ready, [this] {
+    house.At(this, house.now() + house.loadSeconds(), [this] {
         loaded = true;
         OnAdLoaded.Raise();
     });
@@ -30,10 +27,8 @@ void HouseInterstitial::Show() {
     loaded = false;
     loading = false;
     house.Report(this, [this] { OnAdOpening.Raise(); });
-    house.Play(this, HouseAds::cardTemplate, [this](bool) {
-        house.InterstitialClosed();
-        house.Report(this, [this] { OnAdClosed.Raise(); });
-    });
+    house.Play(this, HouseAds::cardTemplate,
+               [this](bool) { house.Report(this, [this] { OnAdClosed.Raise(); }); });
 }
 
 } // namespace platform

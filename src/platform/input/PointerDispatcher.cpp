@@ -9,6 +9,7 @@
 #include "platform/input/IPointerDownHandler.h"
 #include "platform/input/IPointerUpHandler.h"
 #include "platform/objects/Guard.h"
+#include "platform/ui/Screen.h"
 
 #include <string_view>
 
@@ -50,8 +51,9 @@ RaycastResult TopHit(Vec2 position) {
 
 float DragThreshold() {
     EventSystem* events = EventSystem::current();
-    return static_cast<float>(events ? events->pixelDragThreshold
-                                     : EventSystem::defaultDragThreshold);
+    float reference =
+        static_cast<float>(events ? events->pixelDragThreshold : EventSystem::defaultDragThreshold);
+    return reference * Screen::ReferencePixel();
 }
 
 } // namespace

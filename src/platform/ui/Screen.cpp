@@ -26,6 +26,10 @@ Rect Screen::Area() {
     return {{0, 0}, {static_cast<float>(width()), static_cast<float>(height())}};
 }
 
+float Screen::ReferencePixel() {
+    return ReferenceArea().height() / 1080.0f;
+}
+
 void Screen::Resize(int width, int height) {
     widthInPixels = std::max(width, 1);
     heightInPixels = std::max(height, 1);

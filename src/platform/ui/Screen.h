@@ -20,6 +20,9 @@ public:
     static Rect ReferenceArea();
     // The whole screen, in the same pixels.
     static Rect Area();
+    // Screen pixels to a pixel of the 1920 x 1080 reference: distances that input measures in
+    // pixels are reference pixels, so that a play meets the same frames at every screen size.
+    static float ReferencePixel();
 
     int pixelWidth() const { return widthInPixels; }
     int pixelHeight() const { return heightInPixels; }

@@ -100,36 +100,21 @@ TEST_F(HouseAdsTest, AVideoClosedEarlyGivesNoReward) {
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opening", "started", "closed"}));
 }
 
-TEST_F(HouseAdsTest, InterstitialsKeepQuietEarlyInARunAndBetweenTwoAndCloseAfterThreeSeconds) {
+TEST_F(HouseAdsTest, AnInterstitialLoadsSoonAndClosesFromItsFirstFrame) {
     first().Initialize("app");
     std::unique_ptr<InterstitialAd> card = first().CreateInterstitial("card");
     card->OnAdClosed.Subscribe(*listener, Note("closed"));
     card->LoadAd({});
-    Run(118);
-    EXPECT_FALSE(card->IsLoaded()) << "nothing in the first 2 minutes";
-    card->Show();
-    EXPECT_EQ(Showing(), nullptr);
-    Run(3);
+    Run(1);
     ASSERT_TRUE(card->IsLoaded());
     card->Show();
-    Run(1);
+    engine.Step();
     ASSERT_NE(Showing(), nullptr);
-    EXPECT_FALSE(Showing()->closeButton->activeSelf());
-    Showing()->Close();
-    Run(0.5);
-    ASSERT_NE(Showing(), nullptr) << "not closable before 3 seconds";
-    Run(2);
-    EXPECT_TRUE(Showing()->closeButton->activeSelf());
+    EXPECT_TRUE(Showing()->closeButton->activeSelf()) << "closable from the first frame";
     Showing()->closeButton->GetComponent<Button>()->onClick.Invoke();
     Run(0.5);
     EXPECT_EQ(Showing(), nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"closed"}));
-
-    card->LoadAd({});
-    Run(88);
-    EXPECT_FALSE(card->IsLoaded()) << "none within 90 seconds of the last";
-    Run(3);
-    EXPECT_TRUE(card->IsLoaded());
 }
 
 TEST_F(HouseAdsTest, EachModeFillsOrFailsAsDocumented) {

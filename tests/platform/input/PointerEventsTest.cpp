@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiScene.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,50 @@ TEST_F(Pointer, PressOnAButtonSelectsIt) {
         ui.Release(step.at);
     }
     EXPECT_EQ(UiScene::TopAt({210, 210}), "Icon");
+}
+
+// Held, a button is smaller and darker and has told the game of its press once; let go, or
+// dragged off, it looks as before, keeping what others set while it was held.
+TEST_F(Pointer, AHeldButtonLooksPressedAndTellsOfItsPressOnce) {
+    int presses = 0;
+    Button::pressed = [&] { ++presses; };
+    Button* button = child->AddComponent<Button>();
+    Image* image = child->GetComponent<Image>();
+    image->color = {1, 0.5f, 1, 0.9f};
+    child->localScale = {2, 2, 1};
+    Button* locked = other->AddComponent<Button>();
+    locked->interactable = false;
+    engine.Step();
+
+    ui.Press(onChild);
+    EXPECT_TRUE(button->held());
+    EXPECT_EQ(child->localScale, (Vec3{1.8f, 1.8f, 1}));
+    EXPECT_EQ(image->color, (Color{0.8f, 0.4f, 0.8f, 0.9f}));
+    EXPECT_EQ(presses, 1);
+    ui.Release(onChild);
+    EXPECT_EQ(child->localScale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 1, 0.9f}));
+
+    // Greyed by its owner while held: the grey stays.
+    ui.Press(onChild);
+    image->color = {1, 1, 1, 0.3f};
+    ui.Release(onChild);
+    EXPECT_EQ(image->color, (Color{1, 1, 1, 0.3f}));
+    EXPECT_EQ(child->localScale, (Vec3{2, 2, 1}));
+    EXPECT_EQ(presses, 2);
+
+    // Hidden while held.
+    ui.Press(onChild);
+    child->SetActive(false);
+    EXPECT_EQ(child->localScale, (Vec3{2, 2, 1}));
+    child->SetActive(true);
+    ui.Release(onChild);
+
+    ui.Press(onOther);
+    EXPECT_EQ(other->localScale, (Vec3{1, 1, 1})) << "a button that cannot be used does not move";
+    ui.Release(onOther);
+    EXPECT_EQ(presses, 3);
+    Button::pressed = nullptr;
 }
 
 TEST(Polling, PressAndReleaseFedTogetherShowInSuccessiveFrames) {
