@@ -25,15 +25,18 @@ const { server, url } = await serve(site);
 const browser = await Browser.launch();
 try {
   await browser.emulate(2340, 1080);
+  // The first scene's first frame, then the home screen's, after the splash has had its time.
   const firstFrames = [];
   for (let run = 0; run < 3; ++run) {
     await browser.navigate(url + '?run=' + run);
     await browser.waitFor('window.moonbrewScenes && window.moonbrewScenes["02_HomeScreen"]', 60,
                           'the home screen');
-    firstFrames.push(await browser.evaluate('window.moonbrewScenes["02_HomeScreen"]'));
+    const scenes = await browser.evaluate('window.moonbrewScenes');
+    firstFrames.push([Math.min(...Object.values(scenes)), scenes['02_HomeScreen']]);
   }
-  firstFrames.sort((a, b) => a - b);
-  console.log(`navigation to the home screen's first frame, median of 3: ${(firstFrames[1] / 1000).toFixed(2)} s`);
+  const median = column => firstFrames.map(times => times[column]).sort((a, b) => a - b)[1];
+  console.log(`navigation to the first scene's first frame, median of 3: ${(median(0) / 1000).toFixed(2)} s`);
+  console.log(`navigation to the home screen's first frame, median of 3: ${(median(1) / 1000).toFixed(2)} s`);
 
   await pause(4);
   await browser.evaluate('window.moonbrewFrameTimes.length = 0');
@@ -42,7 +45,7 @@ try {
   await pause(6);
   const times = (await browser.evaluate('window.moonbrewFrameTimes')).sort((a, b) => a - b);
   const at = share => times[Math.min(times.length - 1, Math.floor(share * times.length))];
-  console.log(`frame time over ${times.length} frames (home screen, then the character choice): ` +
+  console.log(`frame time over ${times.length} frames in 12 s (home screen, then the character choice): ` +
               `median ${at(0.5).toFixed(2)} ms, 99th percentile ${at(0.99).toFixed(2)} ms`);
   const memory = await browser.evaluate('Module.HEAPU8.buffer.byteLength');
   console.log(`WebAssembly memory at its peak: ${megabytes(memory)}`);
