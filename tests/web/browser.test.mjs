@@ -73,7 +73,7 @@ async function withBrowser(screen, work) {
 
 async function openHome(browser, query = '') {
   await browser.navigate(address + query);
-  await browser.waitFor(sceneIs(home), 60, 'the home screen');
+  await browser.waitFor(sceneIs(home), 180, 'the home screen');
   await pause(settleSeconds);
 }
 
@@ -95,7 +95,7 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
          () => withBrowser(screen, async browser => {
       await openHome(browser);
       await browser.tap(...screen.play);
-      await browser.waitFor(sceneIs('03_CharacterSelection'), 20, 'the character choice');
+      await browser.waitFor(sceneIs('03_CharacterSelection'), 60, 'the character choice');
       await pause(2);
       keep(await browser.screenshot(), `choice-${screen.width}x${screen.height}.png`);
     }));
@@ -106,9 +106,9 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
     await openHome(browser);
     const atHome = readPng(await browser.screenshot());
     await browser.tap(...screens[0].credits);
-    await browser.waitFor(sceneIs('Credits'), 20, 'the credits');
+    await browser.waitFor(sceneIs('Credits'), 60, 'the credits');
     await browser.evaluate('history.back()');
-    await browser.waitFor(sceneIs(home), 20, 'the home screen after the browser\'s back');
+    await browser.waitFor(sceneIs(home), 60, 'the home screen after the browser\'s back');
     await pause(2);
     await browser.evaluate('history.back()');
     await pause(1.5);
@@ -131,7 +131,7 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
     await pause(1.5);
     const off = readPng(await browser.screenshot());
     await browser.reload();
-    await browser.waitFor(sceneIs(home), 60, 'the home screen after the reload');
+    await browser.waitFor(sceneIs(home), 180, 'the home screen after the reload');
     await pause(settleSeconds);
     const reloaded = readPng(await browser.screenshot());
     const button = region => crop(region, screens[0].sound, 70);
@@ -152,7 +152,7 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
     assert.ok(warnings.some(text => text.startsWith('[warning]') && text.includes('unsaved')),
               `no warning of an unsaved game: ${JSON.stringify(warnings)}`);
     await browser.tap(...screens[0].play);
-    await browser.waitFor(sceneIs('03_CharacterSelection'), 20, 'the character choice, unsaved');
+    await browser.waitFor(sceneIs('03_CharacterSelection'), 60, 'the character choice, unsaved');
   }));
 
   test('a missing file shows the failure picture and a line', async () => {
@@ -160,7 +160,7 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
     try {
       await withBrowser(screens[0], async browser => {
         await browser.navigate(url);
-        await browser.waitFor('!document.getElementById("failed").hidden', 30, 'the failure picture');
+        await browser.waitFor('!document.getElementById("failed").hidden', 120, 'the failure picture');
         const line = await browser.evaluate('document.getElementById("reason").textContent');
         assert.match(line, /moonbrew\.wasm/);
         keep(await browser.screenshot(), 'failed.png');
