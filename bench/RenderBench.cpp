@@ -121,7 +121,9 @@ void BM_RenderFrameAccelerated(benchmark::State& state, Change change) {
         return state.SkipWithError("no display for an accelerated renderer");
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
     std::string error;
-    auto backend = window ? platform::SdlRenderer::ForWindow(window, error) : nullptr;
+    auto backend =
+        window ? platform::SdlRenderer::ForWindow(window, platform::RendererChoice::Gpu, error)
+               : nullptr;
     if (!backend || !backend->accelerated()) {
         backend.reset();
         if (window) SDL_DestroyWindow(window);

@@ -1,13 +1,18 @@
 // A scene change into a generated scene of 1000 objects, to its first frame: cold (the scene,
 // its template and its pictures never read in this run; the scene cache of an earlier run on
-// disk) and preloaded (visited before).
+// disk) and preloaded (visited before). And how reading from the source grows with the scene:
+// the file parsed alone, and the change into a scene never read, at 100, 1000 and 10 000
+// objects.
 #include "platform/Engine.h"
+#include "platform/content/ContentDocument.h"
 #include "platform/content/Resources.h"
+#include "platform/services/ReadFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -17,11 +22,12 @@ namespace {
 
 constexpr double frame = 1.0 / 60.0;
 
-// A content folder: a canvas holding 100 rows, each a panel, a two-object template copy and
-// seven buttons with pictures and texts: 1000 objects with the camera and event system.
+// A content folder: a canvas holding rows (100 by default), each a panel, a two-object template
+// copy and seven buttons with pictures and texts: ten objects a row, with the camera and event
+// system.
 class GeneratedContent {
 public:
-    GeneratedContent() {
+    explicit GeneratedContent(int rows = 100) {
         root = fs::temp_directory_path() /
                ("moonbrew-scene-bench-" + std::to_string(std::random_device{}()));
         for (int i = 0; i < 4; ++i)
@@ -40,14 +46,14 @@ public:
                                                 "      components: [{type: Image, picture: "
                                                 "Pictures/Shape2, color: '#ffd84a'}]\n");
         Write("scenes/Empty.yaml", "version: 1\nobjects:\n  - name: Nothing\n");
-        Write("scenes/Big.yaml", Scene());
+        Write("scenes/Big.yaml", Scene(rows));
     }
     ~GeneratedContent() { fs::remove_all(root); }
     std::string Dir() const { return (root / "content").string(); }
     std::string CacheDir() const { return (root / "cache").string(); }
 
 private:
-    static std::string Scene() {
+    static std::string Scene(int rows) {
         std::string text = "version: 1\nobjects:\n"
                            "  - name: Main Camera\n"
                            "    transform: {position: [0, 0, -10]}\n"
@@ -59,7 +65,7 @@ private:
                            "    components: [{type: Canvas}, {type: CanvasScaler}, "
                            "{type: GraphicRaycaster}]\n"
                            "    children:\n";
-        for (int row = 0; row < 100; ++row) {
+        for (int row = 0; row < rows; ++row) {
             std::string panel = "Row" + std::to_string(row);
             text += "      - name: " + panel + "\n" +
                     "        rect: {anchorMin: [0, 0], anchorMax: [1, 0], size: [0, 100], "
@@ -94,7 +100,7 @@ private:
 };
 
 struct BigScene {
-    BigScene() : engine(Options(content)) {}
+    explicit BigScene(int rows = 100) : content(rows), engine(Options(content)) {}
     static platform::EngineOptions Options(const GeneratedContent& content) {
         platform::EngineOptions options;
         options.contentDir = content.Dir();
@@ -134,5 +140,46 @@ void BM_ChangeToSceneOf1000(benchmark::State& state) {
 }
 // 1: cold; 0: preloaded; 2: cold with no scene cache either (the first start after a change).
 BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ParseSceneFile(benchmark::State& state) {
+    GeneratedContent content(static_cast<int>(state.range(0) / 10));
+    std::string file = content.Dir() + "/scenes/Big.yaml";
+    for (auto _ : state) {
+        platform::ContentDocument document;
+        std::string error;
+        int line = 0;
+        std::optional<std::string> text = platform::ReadFile(file, error);
+        if (!text || !document.Parse(*text, error, line)) {
+            state.SkipWithError("the scene does not parse");
+            break;
+        }
+        benchmark::DoNotOptimize(document.root());
+    }
+    state.counters["file_KB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+}
+BENCHMARK(BM_ParseSceneFile)
+    ->ArgName("objects")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+
+// Never read in this run and no scene cache: everything from the YAML.
+void BM_ChangeToSceneFromSource(benchmark::State& state) {
+    BigScene game(static_cast<int>(state.range(0) / 10));
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.Forget();
+        fs::remove_all(game.content.CacheDir());
+        state.ResumeTiming();
+        game.Change("Big");
+    }
+}
+BENCHMARK(BM_ChangeToSceneFromSource)
+    ->ArgName("objects")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

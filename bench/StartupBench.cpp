@@ -1,7 +1,7 @@
-// Process start to the first frame of the game, headless and in a window, and the peak memory
-// of that run; and the peak memory of ten seconds of play drawn offscreen (600 frames through
-// the splash to the home screen) with a screenshot at the end, with a scene cache on disk and
-// without.
+// Process start to the first frame of the game, headless (a later start, and a first one with
+// no prefs yet) and in a window, and the peak memory of that run; and the peak memory of ten
+// seconds of play drawn offscreen (600 frames through the splash to the home screen) with a
+// screenshot at the end, with a scene cache on disk and without.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -68,7 +68,9 @@ void RunGame(benchmark::State& state, const std::vector<const char*>& arguments,
 
 // The window opens on the display SDL finds, on SDL's offscreen driver when there is none (the
 // game refuses to open a window nowhere unless that is asked for).
-void BM_StartToFirstFrame(benchmark::State& state, bool headless, const char* window) {
+// A first start finds no prefs: each run starts without them.
+void BM_StartToFirstFrame(benchmark::State& state, bool headless, const char* window,
+                          bool first = false) {
     if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string prefs =
@@ -78,10 +80,16 @@ void BM_StartToFirstFrame(benchmark::State& state, bool headless, const char* wi
     if (headless) argv.push_back("--headless");
     argv.insert(argv.end(), {"--window", window});
     RemovePrefs(prefs);
-    RunGame(state, argv);
+    if (first)
+        RunGame(state, argv, [&] { RemovePrefs(prefs); });
+    else
+        RunGame(state, argv);
     RemovePrefs(prefs);
 }
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless, true, "1280x720")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, headless_first_start, true, "1280x720", true)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, window, false, "1280x720")

@@ -1,22 +1,31 @@
 # One static library per source folder. A library sees only its own headers and those of the
-# libraries it depends on: each gets an include root of its own in the build tree, holding links to
-# its folders' headers, so that an include the dependencies do not allow fails to compile.
+# libraries it names: each gets an include root of its own in the build tree, holding links to its
+# folders' headers, so that an include the dependencies do not allow fails to compile.
 #
 #   moonbrew_library(NAME [FOLDERS folder...] [HEADERS folder...] [SOURCES folder...]
-#                    [FILES file...] [DEPENDS library...] [LINK external...])
+#                    [FILES file...] [INTERNAL file...] [DEPENDS library...] [PUBLIC library...]
+#                    [LINK external...])
+#
+# DEPENDS are the library's own: what uses it does not see them. PUBLIC ones are passed on, for
+# the libraries whose headers the library's own headers include.
 #
 # Folders are paths below src/; a folder's own files belong to the library, not its subfolders.
 # FOLDERS give the library their headers and sources, HEADERS only the headers, SOURCES only the
 # sources (a folder whose headers another library owns). FILES are single classes (a path below
 # src/ without extension, its .h and any .cpp) that the library takes from a folder another
 # library owns, so that a type can sit in its subsystem's folder and still lie lower in the stack;
-# the library must be declared before the folder's own.
+# the library must be declared before the folder's own. INTERNAL headers (paths as for FILES) are
+# the library's own working parts: only its sources see them, from a root of their own
+# (include-internal/NAME, which the engine's white-box tests add).
 #
 # Every library's DEPENDS are recorded; moonbrew_check_cycles() refuses a loop among them.
 function(moonbrew_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;DEPENDS;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;INTERNAL;DEPENDS;PUBLIC;LINK")
     set(root ${PROJECT_BINARY_DIR}/include/${name})
-    file(REMOVE_RECURSE ${root})
+    set(internal_root ${PROJECT_BINARY_DIR}/include-internal/${name})
+    file(REMOVE_RECURSE ${root} ${internal_root})
+    list(TRANSFORM arg_INTERNAL REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1.h"
+        OUTPUT_VARIABLE internal)
     get_property(taken GLOBAL PROPERTY MOONBREW_TAKEN_FILES)
     get_property(globbed GLOBAL PROPERTY MOONBREW_GLOBBED_FILES)
     set(sources)
@@ -49,23 +58,35 @@ function(moonbrew_library name)
             set_property(GLOBAL APPEND PROPERTY MOONBREW_TAKEN_FILES ${source})
         endif()
     endforeach()
+    foreach(header IN LISTS internal)
+        if(NOT header IN_LIST headers)
+            message(FATAL_ERROR "${name}: ${header} is no header of its own")
+        endif()
+    endforeach()
     foreach(header IN LISTS headers)
         file(RELATIVE_PATH link ${PROJECT_SOURCE_DIR}/src ${header})
-        get_filename_component(folder ${root}/${link} DIRECTORY)
+        set(at ${root})
+        if(header IN_LIST internal)
+            set(at ${internal_root})
+        endif()
+        get_filename_component(folder ${at}/${link} DIRECTORY)
         file(MAKE_DIRECTORY ${folder})
-        file(CREATE_LINK ${header} ${root}/${link} SYMBOLIC)
+        file(CREATE_LINK ${header} ${at}/${link} SYMBOLIC)
     endforeach()
     if(sources)
         add_library(${name} STATIC ${sources})
-        set(scope PUBLIC)
+        target_include_directories(${name} PUBLIC ${root})
+        if(internal)
+            target_include_directories(${name} PRIVATE ${internal_root})
+        endif()
+        target_link_libraries(${name} PRIVATE ${arg_DEPENDS} ${arg_LINK} PUBLIC ${arg_PUBLIC})
     else()
         add_library(${name} INTERFACE)
-        set(scope INTERFACE)
+        target_include_directories(${name} INTERFACE ${root})
+        target_link_libraries(${name} INTERFACE ${arg_DEPENDS} ${arg_PUBLIC} ${arg_LINK})
     endif()
-    target_include_directories(${name} ${scope} ${root})
-    target_link_libraries(${name} ${scope} ${arg_DEPENDS} ${arg_LINK})
     set_property(GLOBAL APPEND PROPERTY MOONBREW_LIBRARIES ${name})
-    set_property(GLOBAL PROPERTY MOONBREW_DEPENDS_${name} ${arg_DEPENDS})
+    set_property(GLOBAL PROPERTY MOONBREW_DEPENDS_${name} ${arg_DEPENDS} ${arg_PUBLIC})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/MoonbrewCycles.cmake)

@@ -21,6 +21,7 @@ moonbrew_web_library(PkgConfig::SDL2 SDL2_ttf freetype SDL2_image SDL2_mixer SDL
 moonbrew_web_library(PkgConfig::SDL2_MIXER SDL2_mixer SDL2)
 # The browser plays sound through SDL's own audio; there is no ALSA to quiet.
 moonbrew_web_library(PkgConfig::ALSA)
+moonbrew_web_library(PkgConfig::YAML yaml)
 moonbrew_web_library(yaml-cpp yaml-cpp)
 moonbrew_web_library(SQLite::SQLite3 sqlite3)
 moonbrew_web_library(Threads::Threads)

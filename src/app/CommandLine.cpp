@@ -38,6 +38,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE   write the last frame as a PNG file at exit\n"
            "  --window WxH        the window's size at start, or of offscreen frames (1280x720)\n"
            "  --fullscreen        start in full screen; F11 switches\n"
+           "  --renderer KIND     gpu or software: how a window is drawn (MOONBREW_RENDERER\n"
+           "                      too; by default software where GL draws in software)\n"
            "  --script FILE       play the commands of FILE at 60 frames a second, then stop\n"
            "  --record FILE       write the play's input to FILE as a play script, with the seed\n"
            "  --soak EVENTS       send random taps, drags and back presses to every scene (or\n"
@@ -63,6 +65,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             dumpTree = true;
         } else if (option == "--fullscreen") {
             fullscreen = true;
+        } else if (option == "--renderer") {
+            const std::string* text = value();
+            if (!text || !(renderer = platform::RendererChoiceNamed(*text)))
+                return "--renderer needs gpu or software";
         } else if (option == "--window") {
             const std::string* text = value();
             if (!text || !ReadSize(*text, windowWidth, windowHeight))

@@ -3,6 +3,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/ads/HouseAdMode.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/services/LogLevel.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // Unset: MOONBREW_RENDERER, or else the one that suits the GL driver.
+    std::optional<platform::RendererChoice> renderer;
     std::optional<std::string> script;
     // Where the play's input is written as a play script.
     std::optional<std::string> record;

@@ -19,12 +19,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
 namespace {
 
 constexpr double fixedFrame = 1.0 / platform::ScriptRunner::framesPerSecond;
+
+// --renderer, else MOONBREW_RENDERER, else the one that suits the GL driver.
+platform::RendererChoice RendererChoice(const CommandLine& options) {
+    if (options.renderer) return *options.renderer;
+    const char* asked = std::getenv("MOONBREW_RENDERER");
+    if (!asked || !*asked) return platform::RendererChoice::Automatic;
+    if (auto choice = platform::RendererChoiceNamed(asked)) return *choice;
+    platform::Log::Warning(std::string("MOONBREW_RENDERER is '") + asked +
+                           "', neither gpu nor software: the GL driver decides");
+    return platform::RendererChoice::Automatic;
+}
 
 } // namespace
 
@@ -80,7 +92,8 @@ std::optional<int> GameLoop::Prepare() {
     window = platform::SdlWindow::Open(
         {"Moonbrew", options.windowWidth, options.windowHeight, options.fullscreen}, error);
     std::unique_ptr<platform::SdlRenderer> renderer =
-        window ? platform::SdlRenderer::ForWindow(window->window(), error) : nullptr;
+        window ? platform::SdlRenderer::ForWindow(window->window(), RendererChoice(options), error)
+               : nullptr;
     if (!renderer) {
         std::cerr << "moonbrew: no window (" << error << "); --headless runs without one\n";
         return 1;

@@ -33,6 +33,12 @@ TEST_F(DressUpPlay, TheOutfitChosenByTapsIsWornAtTheCauldron) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
+TEST_F(DressUpPlay, AChosenCharacterIsDressedUpWithinASecondAndAHalf) {
+    ProgramRun run = Play("ChooseToDressUp.txt", {"--scene", "03_CharacterSelection"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("not started"), std::string::npos) << run.output;
+}
+
 TEST_F(DressUpPlay, AHatUnlockedByAVideoStaysUnlockedInTheNextRun) {
     ProgramRun first = Play("UnlockHat.txt");
     ASSERT_EQ(first.status, 0) << first.output;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundManager.h"
+#include "brewing/ItemType.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "core/PlayProgress.h"
@@ -16,4 +17,5 @@ void GameStatics::Reset() {
     AdsManager::Reset();
     SelectCategoryButton::categorySelected.RemoveAllListeners();
     PlayProgress::stepTaken.RemoveAllListeners();
+    ItemType::currentItemType = MiniGamesEnum::HiddenObject;
 }

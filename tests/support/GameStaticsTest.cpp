@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "audio/SoundRig.h"
+#include "brewing/ItemType.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -31,6 +32,7 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     MenuManager::mainSceneLoadCount = 2;
     GlobalVariables::gameFinished = true;
     GlobalVariables::celebrating = true;
+    ItemType::currentItemType = MiniGamesEnum::MemoryGame;
     int rewards = 0;
     AdsManager::OnVideoRewarded.AddListener([&] { ++rewards; });
     int announcements = 0;
@@ -53,6 +55,7 @@ TEST_F(Statics, ResetBringsBackEveryStaticAsAFreshRunHasIt) {
     EXPECT_EQ(MenuManager::mainSceneLoadCount, 0);
     EXPECT_FALSE(GlobalVariables::gameFinished);
     EXPECT_FALSE(GlobalVariables::celebrating);
+    EXPECT_EQ(ItemType::currentItemType, MiniGamesEnum::HiddenObject);
     AdsManager::OnVideoRewarded.Invoke();
     EXPECT_EQ(rewards, 0) << "a reward listener of one test does not hear the next one's videos";
     SelectCategoryButton::categorySelected.Invoke("Hats");

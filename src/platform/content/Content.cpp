@@ -1,14 +1,13 @@
 #include "platform/content/Content.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ContentDocument.h"
 #include "platform/content/DataAsset.h"
 #include "platform/content/ObjectCopier.h"
 #include "platform/content/ObjectTreeLoader.h"
 #include "platform/content/ReadScalar.h"
 #include "platform/content/Template.h"
 #include "platform/services/ReadFile.h"
-
-#include <yaml-cpp/depthguard.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -23,20 +22,20 @@ std::string Located(const std::string& file, int line, const std::string& messag
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
 
-void CheckVersion(const YAML::Node& document) {
-    const YAML::Node& version = document["version"];
+void CheckVersion(const ContentNode& document) {
+    const ContentNode& version = document["version"];
     if (!version) throw ContentError(1, "no format version");
     int number = ReadScalar<int>(version, "a version number");
     if (number != Content::formatVersion)
-        throw ContentError(LoadContext::Line(version),
+        throw ContentError(version.line(),
                            "format version " + std::to_string(number) + " is not supported");
 }
 
-void CheckTopKeys(const YAML::Node& document, std::string_view body) {
+void CheckTopKeys(const ContentNode& document, std::string_view body) {
     for (auto entry : document) {
         const std::string& key = entry.first.Scalar();
         if (key != "version" && key != body)
-            throw ContentError(LoadContext::Line(entry.first), "unknown key '" + key + "'");
+            throw ContentError(entry.first.line(), "unknown key '" + key + "'");
     }
     if (!document[std::string(body)]) throw ContentError(1, "no '" + std::string(body) + "'");
 }
@@ -48,8 +47,6 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
         return load();
     } catch (const ContentError& failure) {
         error = Located(context.file, failure.line, failure.what());
-    } catch (const YAML::Exception& failure) {
-        error = Located(context.file, failure.mark.line + 1, failure.msg);
     }
     return {};
 }
@@ -130,30 +127,26 @@ std::string Content::DisplayName(const std::string& file) const {
     return (fs::path("content") / relative).generic_string();
 }
 
-YAML::Node Content::Parse(const std::string& file, std::string& error) const {
+std::shared_ptr<const ContentDocument> Content::Parse(const std::string& file,
+                                                      std::string& error) const {
     std::string shown = DisplayName(file);
     std::string unreadable;
     std::optional<std::string> text = ReadFile(file, unreadable);
     if (!text) {
         error = shown + ": " + unreadable;
-        return {};
+        return nullptr;
     }
-    try {
-        YAML::Node document = YAML::Load(*text);
-        if (!document.IsMap()) {
-            error = Located(shown, 1, "expected a map with a version");
-            return {};
-        }
-        return document;
-    } catch (const YAML::DeepRecursion& failure) {
-        // The parser's own message for this is only "bad file".
-        error = Located(shown, failure.mark.line + 1,
-                        "nested more than " + std::to_string(failure.depth()) +
-                            " levels deep, more than content may be");
-    } catch (const YAML::Exception& failure) {
-        error = Located(shown, failure.mark.line + 1, failure.msg);
+    auto document = std::make_shared<ContentDocument>();
+    int line = 0;
+    if (!document->Parse(*text, error, line)) {
+        error = Located(shown, line, error);
+        return nullptr;
     }
-    return {};
+    if (!document->root().IsMap()) {
+        error = Located(shown, 1, "expected a map with a version");
+        return nullptr;
+    }
+    return document;
 }
 
 std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string& name) const {
@@ -235,13 +228,13 @@ bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& sce
     if (!prepared.cacheFault.empty())
         Log::Info("The scene cache of " + DisplayName(file) + " " + prepared.cacheFault +
                   "; it is built again");
-    if (!prepared.document.IsMap()) prepared.document = Parse(file, error);
-    if (!error.empty()) return false;
+    if (!prepared.document) prepared.document = Parse(file, error);
+    if (!prepared.document) return false;
     std::vector<Log::Line>* outer = log.Recording();
     log.Record(&scene.logged);
     // Only a scene kept on disk needs to know what it was built from.
     reading = sceneCache.enabled() ? &scene.read : nullptr;
-    bool ok = BuildRoots(file, prepared.document, scene.roots, error);
+    bool ok = BuildRoots(file, prepared.document->root(), scene.roots, error);
     reading = nullptr;
     notedResources.clear();
     log.Record(outer);
@@ -252,14 +245,14 @@ bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& sce
     return true;
 }
 
-bool Content::BuildRoots(const std::string& file, const YAML::Node& document,
+bool Content::BuildRoots(const std::string& file, const ContentNode& document,
                          std::vector<std::unique_ptr<GameObject>>& roots,
                          std::string& error) const {
     LoadContext context(DisplayName(file));
     return LoadLocated(context, error, [&] {
         CheckVersion(document);
         CheckTopKeys(document, "objects");
-        const YAML::Node& objects = document["objects"];
+        const ContentNode& objects = document["objects"];
         if (!objects.IsSequence()) ThrowBadValue(objects, "a list of objects");
         ObjectTreeLoader loader(context);
         for (auto node : objects) {
@@ -273,8 +266,9 @@ bool Content::BuildRoots(const std::string& file, const YAML::Node& document,
 
 std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
                                                  std::string& error) const {
-    YAML::Node document = Parse(file, error);
-    if (!error.empty()) return nullptr;
+    std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
+    if (!parsed) return nullptr;
+    ContentNode document = parsed->root();
     LoadContext context(DisplayName(file));
     return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
         CheckVersion(document);
@@ -289,22 +283,22 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
             return asset;
         }
         CheckTopKeys(document, "asset");
-        const YAML::Node& body = document["asset"];
+        const ContentNode& body = document["asset"];
         if (!body.IsMap() || !body["type"] || !body["type"].IsScalar())
-            throw ContentError(LoadContext::Line(body), "an asset needs a type");
+            throw ContentError(body.line(), "an asset needs a type");
         const TypeDescriptor* type = Engine::Current().types.Find(body["type"].Scalar());
         std::unique_ptr<Object> made = type && type->create ? type->create() : nullptr;
         auto* asset = dynamic_cast<DataAsset*>(made.get());
         if (!asset)
-            throw ContentError(LoadContext::Line(body["type"]),
+            throw ContentError(body["type"].line(),
                                "unknown data asset type '" + body["type"].Scalar() + "'");
         made.release();
         std::unique_ptr<Asset> owned(asset);
         type->LoadFields(type->fromObject(asset), body, context);
         context.ResolveDeferred();
         if (std::optional<DataAsset::Fault> fault = asset->Check()) {
-            const YAML::Node& where = body[fault->field] ? body[fault->field] : body;
-            Log::Error(Located(context.file, LoadContext::Line(where), fault->message));
+            const ContentNode& where = body[fault->field] ? body[fault->field] : body;
+            Log::Error(Located(context.file, where.line(), fault->message));
         }
         return owned;
     });

@@ -3,11 +3,10 @@
 
 #include "platform/content/Asset.h"
 #include "platform/content/BuiltScene.h"
+#include "platform/content/ContentNode.h"
 #include "platform/content/SceneCache.h"
 #include "platform/scenes/Scene.h"
 #include "platform/services/Log.h"
-
-#include <yaml-cpp/yaml.h>
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +19,8 @@
 #include <string_view>
 
 namespace platform {
+
+class ContentDocument;
 
 class Content {
 public:
@@ -55,14 +56,14 @@ public:
     const SceneCache& cache() const { return sceneCache; }
 
 private:
-    // Parses a file; on failure returns a null node and sets the error. Nothing parsed is kept:
-    // a built scene, its file on disk and the loaded resources cover every later use.
-    YAML::Node Parse(const std::string& file, std::string& error) const;
+    // Parses a file; on failure returns null and sets the error. Nothing parsed is kept: a built
+    // scene, its file on disk and the loaded resources cover every later use.
+    std::shared_ptr<const ContentDocument> Parse(const std::string& file, std::string& error) const;
     // What a scene's building starts from: its bytes on disk, or else its parsed document.
     struct Prepared {
         std::optional<std::string> cached;
         std::string cacheFault;
-        YAML::Node document;
+        std::shared_ptr<const ContentDocument> document;
         std::string error;
     };
     Prepared Prepare(const std::string& file) const;
@@ -73,7 +74,7 @@ private:
     bool Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
                std::string& error) const;
     bool IsBuilt(const std::string& file) const;
-    bool BuildRoots(const std::string& file, const YAML::Node& document,
+    bool BuildRoots(const std::string& file, const ContentNode& document,
                     std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 

@@ -3,22 +3,21 @@
 #include "platform/Engine.h"
 #include "platform/content/ReadScalar.h"
 
-#include <yaml-cpp/yaml.h>
+#include <array>
 
 namespace platform {
 
-void ThrowBadValue(const YAML::Node& node, std::string_view expected) {
+void ThrowBadValue(const ContentNode& node, std::string_view expected) {
     std::string found = node.IsScalar()     ? "'" + node.Scalar() + "'"
                         : node.IsSequence() ? std::string("a list")
                         : node.IsMap()      ? std::string("a map")
                                             : std::string("nothing");
-    throw ContentError(LoadContext::Line(node),
-                       "expected " + std::string(expected) + ", found " + found);
+    throw ContentError(node.line(), "expected " + std::string(expected) + ", found " + found);
 }
 
 template <class V>
 requires std::is_arithmetic_v<V>
-void LoadNumber(const YAML::Node& node, V& value) {
+void LoadNumber(const ContentNode& node, V& value) {
     if constexpr (std::is_same_v<V, bool>)
         value = ReadScalar<bool>(node, "true or false");
     else if constexpr (std::is_integral_v<V>)
@@ -27,32 +26,32 @@ void LoadNumber(const YAML::Node& node, V& value) {
         value = ReadScalar<V>(node, "a finite number");
 }
 
-template void LoadNumber(const YAML::Node&, bool&);
-template void LoadNumber(const YAML::Node&, signed char&);
-template void LoadNumber(const YAML::Node&, unsigned char&);
-template void LoadNumber(const YAML::Node&, short&);
-template void LoadNumber(const YAML::Node&, unsigned short&);
-template void LoadNumber(const YAML::Node&, int&);
-template void LoadNumber(const YAML::Node&, unsigned&);
-template void LoadNumber(const YAML::Node&, long&);
-template void LoadNumber(const YAML::Node&, unsigned long&);
-template void LoadNumber(const YAML::Node&, long long&);
-template void LoadNumber(const YAML::Node&, unsigned long long&);
-template void LoadNumber(const YAML::Node&, float&);
-template void LoadNumber(const YAML::Node&, double&);
+template void LoadNumber(const ContentNode&, bool&);
+template void LoadNumber(const ContentNode&, signed char&);
+template void LoadNumber(const ContentNode&, unsigned char&);
+template void LoadNumber(const ContentNode&, short&);
+template void LoadNumber(const ContentNode&, unsigned short&);
+template void LoadNumber(const ContentNode&, int&);
+template void LoadNumber(const ContentNode&, unsigned&);
+template void LoadNumber(const ContentNode&, long&);
+template void LoadNumber(const ContentNode&, unsigned long&);
+template void LoadNumber(const ContentNode&, long long&);
+template void LoadNumber(const ContentNode&, unsigned long long&);
+template void LoadNumber(const ContentNode&, float&);
+template void LoadNumber(const ContentNode&, double&);
 
-std::optional<std::string> ScalarText(const YAML::Node& node) {
+std::optional<std::string> ScalarText(const ContentNode& node) {
     if (!node.IsScalar()) return std::nullopt;
     return node.Scalar();
 }
 
-std::optional<ContentPath> ReadPath(const YAML::Node& node, std::string_view expected) {
+std::optional<ContentPath> ReadPath(const ContentNode& node, std::string_view expected) {
     if (node.IsNull() || (node.IsScalar() && node.Scalar().empty())) return std::nullopt;
     if (!node.IsScalar()) ThrowBadValue(node, expected);
-    return ContentPath{node.Scalar(), LoadContext::Line(node)};
+    return ContentPath{node.Scalar(), node.line()};
 }
 
-void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElementLoad load,
+void LoadList(const ContentNode& node, void* list, ListResize resize, ListElementLoad load,
               LoadContext& context, std::string_view expected) {
     if (node.IsNull()) {
         resize(list, 0);
@@ -60,8 +59,9 @@ void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElement
     }
     if (!node.IsSequence()) ThrowBadValue(node, expected);
     resize(list, node.size());
-    for (size_t i = 0; i < node.size(); ++i)
-        load(list, i, node[i], context);
+    size_t index = 0;
+    for (ContentNode element : node)
+        load(list, index++, element, context);
 }
 
 void WriteAsset(BinaryWriter& out, const Asset* asset) {
@@ -73,7 +73,7 @@ Asset* ReadAsset(BinaryReader& in) {
     return path.empty() ? nullptr : Engine::Current().resources.LoadAsset(path);
 }
 
-void FieldCodec<std::string>::Load(const YAML::Node& node, std::string& value, LoadContext&) {
+void FieldCodec<std::string>::Load(const ContentNode& node, std::string& value, LoadContext&) {
     if (node.IsNull()) {
         value.clear();
         return;
@@ -82,33 +82,44 @@ void FieldCodec<std::string>::Load(const YAML::Node& node, std::string& value, L
     value = node.Scalar();
 }
 
-static std::vector<float> ReadNumbers(const YAML::Node& node, size_t least, size_t most,
-                                      std::string_view expected) {
+// Up to four numbers, as vectors and colours hold.
+struct Numbers {
+    std::array<float, 4> values{};
+    size_t count = 0;
+    size_t size() const { return count; }
+    float operator[](size_t index) const { return values[index]; }
+};
+
+static Numbers ReadNumbers(const ContentNode& node, size_t least, size_t most,
+                           std::string_view expected) {
     if (!node.IsSequence() || node.size() < least || node.size() > most)
         ThrowBadValue(node, expected);
-    std::vector<float> numbers;
-    for (auto item : node)
-        numbers.push_back(ReadScalar<float>(item, "a finite number"));
+    Numbers numbers;
+    for (ContentNode item : node)
+        numbers.values[numbers.count++] = ReadScalar<float>(item, "a finite number");
     return numbers;
 }
 
-void FieldCodec<Vec2>::Load(const YAML::Node& node, Vec2& value, LoadContext&) {
+void FieldCodec<Vec2>::Load(const ContentNode& node, Vec2& value, LoadContext&) {
     auto n = ReadNumbers(node, 2, 2, "[x, y]");
     value = {n[0], n[1]};
 }
 
-void FieldCodec<Vec2Int>::Load(const YAML::Node& node, Vec2Int& value, LoadContext&) {
+void FieldCodec<Vec2Int>::Load(const ContentNode& node, Vec2Int& value, LoadContext&) {
     if (!node.IsSequence() || node.size() != 2) ThrowBadValue(node, "[x, y] of whole numbers");
-    value = {ReadScalar<int>(node[0], "a whole number"),
-             ReadScalar<int>(node[1], "a whole number")};
+    int numbers[2];
+    int* next = numbers;
+    for (ContentNode item : node)
+        *next++ = ReadScalar<int>(item, "a whole number");
+    value = {numbers[0], numbers[1]};
 }
 
-void FieldCodec<Vec3>::Load(const YAML::Node& node, Vec3& value, LoadContext&) {
+void FieldCodec<Vec3>::Load(const ContentNode& node, Vec3& value, LoadContext&) {
     auto n = ReadNumbers(node, 2, 3, "[x, y] or [x, y, z]");
     value = {n[0], n[1], n.size() > 2 ? n[2] : 0.0f};
 }
 
-void FieldCodec<Color>::Load(const YAML::Node& node, Color& value, LoadContext&) {
+void FieldCodec<Color>::Load(const ContentNode& node, Color& value, LoadContext&) {
     if (node.IsScalar() && node.Scalar().starts_with('#')) {
         const std::string& hex = node.Scalar();
         if (hex.size() != 7 && hex.size() != 9) ThrowBadValue(node, "#RRGGBB or #RRGGBBAA");

@@ -39,7 +39,7 @@ template <class S>
 const TypeDescriptor& RecordDescriptor();
 // A described record's fields, through its descriptor; defined with TypeInfo.
 template <class S>
-void LoadRecord(const YAML::Node& node, S& value, LoadContext& context);
+void LoadRecord(const ContentNode& node, S& value, LoadContext& context);
 template <class S>
 void CopyRecord(const S& from, S& to, const CopyContext& context);
 template <class S>
@@ -51,28 +51,28 @@ template <class V>
 struct FieldCodec;
 
 // Codecs read content nodes only through the functions below, so that headers need no YAML.
-[[noreturn]] void ThrowBadValue(const YAML::Node& node, std::string_view expected);
+[[noreturn]] void ThrowBadValue(const ContentNode& node, std::string_view expected);
 
 // Numbers and true/false; defined for every arithmetic type.
 template <class V>
 requires std::is_arithmetic_v<V>
-void LoadNumber(const YAML::Node& node, V& value);
+void LoadNumber(const ContentNode& node, V& value);
 
 // The node's text when it is a single value.
-std::optional<std::string> ScalarText(const YAML::Node& node);
+std::optional<std::string> ScalarText(const ContentNode& node);
 
 struct ContentPath {
     std::string path;
     int line;
 };
 // A path to an object or asset; none for an empty value.
-std::optional<ContentPath> ReadPath(const YAML::Node& node, std::string_view expected);
+std::optional<ContentPath> ReadPath(const ContentNode& node, std::string_view expected);
 
 // Loads a list element by element, after resizing it; an empty value gives an empty list.
 using ListResize = void (*)(void* list, size_t size);
-using ListElementLoad = void (*)(void* list, size_t index, const YAML::Node& element,
+using ListElementLoad = void (*)(void* list, size_t index, const ContentNode& element,
                                  LoadContext& context);
-void LoadList(const YAML::Node& node, void* list, ListResize resize, ListElementLoad load,
+void LoadList(const ContentNode& node, void* list, ListResize resize, ListElementLoad load,
               LoadContext& context, std::string_view expected);
 
 // An asset as its resource path; read back through the resources, empty when it is gone.
@@ -116,7 +116,7 @@ void ReadNumber(BinaryReader& in, V& value) {
 template <class V>
 requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
-    static void Load(const YAML::Node& node, V& value, LoadContext&) { LoadNumber(node, value); }
+    static void Load(const ContentNode& node, V& value, LoadContext&) { LoadNumber(node, value); }
     static void Copy(const V& from, V& to, const CopyContext&) { to = from; }
     static void Write(const V& value, BinaryWriter& out) { WriteNumber(out, value); }
     static void Read(BinaryReader& in, V& value) { ReadNumber(in, value); }
@@ -124,7 +124,7 @@ struct FieldCodec<V> {
 
 template <>
 struct FieldCodec<std::string> {
-    static void Load(const YAML::Node& node, std::string& value, LoadContext& context);
+    static void Load(const ContentNode& node, std::string& value, LoadContext& context);
     static void Copy(const std::string& from, std::string& to, const CopyContext&) { to = from; }
     static void Write(const std::string& value, BinaryWriter& out) { out.Text(value); }
     static void Read(BinaryReader& in, std::string& value) { value = in.Text(); }
@@ -132,7 +132,7 @@ struct FieldCodec<std::string> {
 
 template <>
 struct FieldCodec<Vec2> {
-    static void Load(const YAML::Node& node, Vec2& value, LoadContext& context);
+    static void Load(const ContentNode& node, Vec2& value, LoadContext& context);
     static void Copy(const Vec2& from, Vec2& to, const CopyContext&) { to = from; }
     static void Write(const Vec2& value, BinaryWriter& out) {
         WriteNumber(out, value.x);
@@ -146,7 +146,7 @@ struct FieldCodec<Vec2> {
 
 template <>
 struct FieldCodec<Vec2Int> {
-    static void Load(const YAML::Node& node, Vec2Int& value, LoadContext& context);
+    static void Load(const ContentNode& node, Vec2Int& value, LoadContext& context);
     static void Copy(const Vec2Int& from, Vec2Int& to, const CopyContext&) { to = from; }
     static void Write(const Vec2Int& value, BinaryWriter& out) {
         WriteNumber(out, value.x);
@@ -160,7 +160,7 @@ struct FieldCodec<Vec2Int> {
 
 template <>
 struct FieldCodec<Vec3> {
-    static void Load(const YAML::Node& node, Vec3& value, LoadContext& context);
+    static void Load(const ContentNode& node, Vec3& value, LoadContext& context);
     static void Copy(const Vec3& from, Vec3& to, const CopyContext&) { to = from; }
     static void Write(const Vec3& value, BinaryWriter& out) {
         WriteNumber(out, value.x);
@@ -176,7 +176,7 @@ struct FieldCodec<Vec3> {
 
 template <>
 struct FieldCodec<Color> {
-    static void Load(const YAML::Node& node, Color& value, LoadContext& context);
+    static void Load(const ContentNode& node, Color& value, LoadContext& context);
     static void Copy(const Color& from, Color& to, const CopyContext&) { to = from; }
     static void Write(const Color& value, BinaryWriter& out) {
         for (float channel : {value.r, value.g, value.b, value.a})
@@ -191,7 +191,7 @@ struct FieldCodec<Color> {
 template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
-    static void Load(const YAML::Node& node, E& value, LoadContext& context) {
+    static void Load(const ContentNode& node, E& value, LoadContext& context) {
         if constexpr (EnumTraits<E>::named) {
             if (std::optional<std::string> text = ScalarText(node)) {
                 std::string names;
@@ -224,7 +224,7 @@ struct FieldCodec<E> {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-    static void Load(const YAML::Node& node, Ref<T>& value, LoadContext& context) {
+    static void Load(const ContentNode& node, Ref<T>& value, LoadContext& context) {
         value = nullptr;
         std::optional<ContentPath> read = ReadPath(node, "a path");
         if (!read) return;
@@ -283,7 +283,7 @@ struct FieldCodec<Ref<T>> {
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
-    static void Load(const YAML::Node& node, std::vector<V>& value, LoadContext& context) {
+    static void Load(const ContentNode& node, std::vector<V>& value, LoadContext& context) {
         LoadList(
             node, &value,
             [](void* list, size_t size) {
@@ -291,7 +291,7 @@ struct FieldCodec<std::vector<V>> {
                 typed.clear();
                 typed.resize(size);
             },
-            [](void* list, size_t index, const YAML::Node& element, LoadContext& context) {
+            [](void* list, size_t index, const ContentNode& element, LoadContext& context) {
                 FieldCodec<V>::Load(element, (*static_cast<std::vector<V>*>(list))[index], context);
             },
             context, "a list");
@@ -318,14 +318,14 @@ struct FieldCodec<std::vector<V>> {
 // The packed bool vector hands out proxies, not references, so each entry goes through a bool.
 template <>
 struct FieldCodec<std::vector<bool>> {
-    static void Load(const YAML::Node& node, std::vector<bool>& value, LoadContext& context) {
+    static void Load(const ContentNode& node, std::vector<bool>& value, LoadContext& context) {
         LoadList(
             node, &value,
             [](void* list, size_t size) {
                 auto& typed = *static_cast<std::vector<bool>*>(list);
                 typed.assign(size, false);
             },
-            [](void* list, size_t index, const YAML::Node& element, LoadContext& context) {
+            [](void* list, size_t index, const ContentNode& element, LoadContext& context) {
                 bool entry = false;
                 FieldCodec<bool>::Load(element, entry, context);
                 (*static_cast<std::vector<bool>*>(list))[index] = entry;
@@ -351,7 +351,7 @@ struct FieldCodec<std::vector<bool>> {
 // constrained partial specialisation.
 template <DescribedRecord S>
 struct FieldCodec<S> {
-    static void Load(const YAML::Node& node, S& value, LoadContext& context) {
+    static void Load(const ContentNode& node, S& value, LoadContext& context) {
         LoadRecord(node, value, context);
     }
     static void Copy(const S& from, S& to, const CopyContext& context) {

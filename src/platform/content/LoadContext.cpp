@@ -2,13 +2,7 @@
 
 #include "platform/Engine.h"
 
-#include <yaml-cpp/yaml.h>
-
 namespace platform {
-
-int LoadContext::Line(const YAML::Node& node) {
-    return node.Mark().line + 1;
-}
 
 void LoadContext::ResolveDeferred() {
     // Resolving may not add more; a plain loop suffices.
@@ -17,10 +11,10 @@ void LoadContext::ResolveDeferred() {
     deferred.clear();
 }
 
-void LoadContext::CheckNotHolder(const YAML::Node& value, const std::string& field,
+void LoadContext::CheckNotHolder(const ContentNode& value, const std::string& field,
                                  std::function<const GameObject*()> target) {
     GameObject* self = holder;
-    int line = Line(value);
+    int line = value.line();
     Defer([this, self, line, field, target] {
         if (self && target() == self)
             Log::Error(file + ":" + std::to_string(line) + ": " + field +

@@ -2,17 +2,13 @@
 #pragma once
 
 #include "platform/content/ContentError.h"
+#include "platform/content/ContentNode.h"
 #include "platform/objects/GameObject.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Content nodes are known by name only outside the loading code.
-namespace YAML {
-class Node;
-}
 
 namespace platform {
 
@@ -21,8 +17,6 @@ class Asset;
 class LoadContext {
 public:
     explicit LoadContext(std::string file) : file(std::move(file)) {}
-
-    static int Line(const YAML::Node& node);
 
     // Object references resolve once the whole tree of the file is built.
     void Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }
@@ -34,7 +28,7 @@ public:
     Asset* LoadAsset(const std::string& path, int line) const;
     // Once references resolve, logs an error at the value's line when the field's target is
     // the object being loaded.
-    void CheckNotHolder(const YAML::Node& value, const std::string& field,
+    void CheckNotHolder(const ContentNode& value, const std::string& field,
                         std::function<const GameObject*()> target);
     // The first name on the path below the object that siblings share, where the path reaches
     // only the first of them; empty when there is none.

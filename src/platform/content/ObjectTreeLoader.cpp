@@ -15,34 +15,32 @@ namespace {
 
 // One pass over a map: each key's value, or an error for a key not allowed.
 template <size_t N>
-std::array<YAML::Node, N> Entries(const YAML::Node& node,
-                                  const std::array<std::string_view, N>& keys,
-                                  std::string_view what) {
-    if (!node.IsMap())
-        throw ContentError(LoadContext::Line(node), "expected a map for " + std::string(what));
-    std::array<YAML::Node, N> values;
-    values.fill(YAML::Node(YAML::NodeType::Undefined));
+std::array<ContentNode, N> Entries(const ContentNode& node,
+                                   const std::array<std::string_view, N>& keys,
+                                   std::string_view what) {
+    if (!node.IsMap()) throw ContentError(node.line(), "expected a map for " + std::string(what));
+    std::array<ContentNode, N> values;
     for (auto entry : node) {
         const std::string& key = entry.first.Scalar();
         auto found = std::find(keys.begin(), keys.end(), key);
         if (found == keys.end())
-            throw ContentError(LoadContext::Line(entry.first),
+            throw ContentError(entry.first.line(),
                                "unknown key '" + key + "' in " + std::string(what));
-        values[found - keys.begin()].reset(entry.second);
+        values[found - keys.begin()] = entry.second;
     }
     return values;
 }
 
 template <class V>
-void LoadIf(const YAML::Node& value, V& target, LoadContext& context) {
+void LoadIf(const ContentNode& value, V& target, LoadContext& context) {
     if (value) FieldCodec<V>::Load(value, target, context);
 }
 
 } // namespace
 
-std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int depth) {
+std::unique_ptr<GameObject> ObjectTreeLoader::Build(const ContentNode& node, int depth) {
     if (depth > maximumDepth)
-        throw ContentError(LoadContext::Line(node),
+        throw ContentError(node.line(),
                            "objects nested deeper than " + std::to_string(maximumDepth));
     static constexpr std::array<std::string_view, 7> keys = {
         "name", "active", "transform", "rect", "components", "children", "template"};
@@ -51,11 +49,9 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
     std::unique_ptr<GameObject> object;
     if (path) {
         if (!path.IsScalar()) ThrowBadValue(path, "a template path");
-        Asset* asset = context.LoadAsset(path.Scalar(), LoadContext::Line(path));
+        Asset* asset = context.LoadAsset(path.Scalar(), path.line());
         auto* source = dynamic_cast<Template*>(asset);
-        if (!source)
-            throw ContentError(LoadContext::Line(path),
-                               "'" + path.Scalar() + "' is not a template");
+        if (!source) throw ContentError(path.line(), "'" + path.Scalar() + "' is not a template");
         object = ObjectCopier::CopyTree(source->root());
     } else {
         object = std::make_unique<GameObject>();
@@ -65,7 +61,7 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
         FieldCodec<std::string>::Load(name, text, context);
         object->SetName(text);
     } else if (!path) {
-        throw ContentError(LoadContext::Line(node), "an object needs a name");
+        throw ContentError(node.line(), "an object needs a name");
     }
     if (active) {
         bool on = true;
@@ -83,7 +79,7 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const YAML::Node& node, int 
     return object;
 }
 
-void ObjectTreeLoader::LoadTransform(GameObject& object, const YAML::Node& node) {
+void ObjectTreeLoader::LoadTransform(GameObject& object, const ContentNode& node) {
     static constexpr std::array<std::string_view, 3> keys = {"position", "rotation", "scale"};
     auto [position, rotation, scale] = Entries(node, keys, "a transform");
     LoadIf(position, object.localPosition, context);
@@ -91,19 +87,18 @@ void ObjectTreeLoader::LoadTransform(GameObject& object, const YAML::Node& node)
     LoadIf(scale, object.localScale, context);
 }
 
-void ObjectTreeLoader::LoadRect(GameObject& object, const YAML::Node& node) {
+void ObjectTreeLoader::LoadRect(GameObject& object, const ContentNode& node) {
     static constexpr std::array<std::string_view, 5> keys = {"anchorMin", "anchorMax", "pivot",
                                                              "size", "pos"};
     auto [anchorMin, anchorMax, pivot, size, pos] = Entries(node, keys, "a rect");
     RectTransform& rect = object.AddRect();
     // Far beyond any screen a value is a slip of the keyboard, and it would overflow the layout.
     constexpr float largest = 100000;
-    auto load = [&](const YAML::Node& value, Vec2& target) {
+    auto load = [&](const ContentNode& value, Vec2& target) {
         if (!value) return;
         FieldCodec<Vec2>::Load(value, target, context);
         if (std::abs(target.x) > largest || std::abs(target.y) > largest)
-            throw ContentError(LoadContext::Line(value),
-                               "a rect's values must lie within -100000 and 100000");
+            throw ContentError(value.line(), "a rect's values must lie within -100000 and 100000");
     };
     load(anchorMin, rect.anchorMin);
     load(anchorMax, rect.anchorMax);
@@ -112,17 +107,17 @@ void ObjectTreeLoader::LoadRect(GameObject& object, const YAML::Node& node) {
     load(pos, rect.anchoredPosition);
 }
 
-void ObjectTreeLoader::LoadComponents(GameObject& object, const YAML::Node& list,
+void ObjectTreeLoader::LoadComponents(GameObject& object, const ContentNode& list,
                                       bool fromTemplate) {
     if (!list.IsSequence()) ThrowBadValue(list, "a list of components");
     const TypeRegistry& types = Engine::Current().types;
     for (auto entry : list) {
-        YAML::Node typeName = entry.IsMap() ? entry["type"] : YAML::Node();
+        ContentNode typeName = entry["type"];
         if (!typeName || !typeName.IsScalar())
-            throw ContentError(LoadContext::Line(entry), "a component needs a type");
+            throw ContentError(entry.line(), "a component needs a type");
         const TypeDescriptor* type = types.Find(typeName.Scalar());
         if (!type || !type->create || !type->findOn || type->name == "GameObject")
-            throw ContentError(LoadContext::Line(typeName),
+            throw ContentError(typeName.line(),
                                "unknown component type '" + typeName.Scalar() + "'");
         Object* target = nullptr;
         // A template instance overrides the fields of the component it already has.

@@ -4,8 +4,6 @@
 #include "platform/content/LoadContext.h"
 #include "platform/objects/GameObject.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <memory>
 
 namespace platform {
@@ -17,12 +15,12 @@ public:
 
     explicit ObjectTreeLoader(LoadContext& context) : context(context) {}
     // The tree belongs to no scene; object references resolve in context.ResolveDeferred().
-    std::unique_ptr<GameObject> Build(const YAML::Node& node, int depth = 0);
+    std::unique_ptr<GameObject> Build(const ContentNode& node, int depth = 0);
 
 private:
-    void LoadTransform(GameObject& object, const YAML::Node& node);
-    void LoadRect(GameObject& object, const YAML::Node& node);
-    void LoadComponents(GameObject& object, const YAML::Node& list, bool fromTemplate);
+    void LoadTransform(GameObject& object, const ContentNode& node);
+    void LoadRect(GameObject& object, const ContentNode& node);
+    void LoadComponents(GameObject& object, const ContentNode& list, bool fromTemplate);
 
     LoadContext& context;
 };

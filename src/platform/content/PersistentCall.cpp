@@ -5,8 +5,6 @@
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Guard.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <filesystem>
 
 namespace platform {
@@ -31,7 +29,7 @@ const char* ArgumentKindName(ArgumentKind kind) {
     return "?";
 }
 
-static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadContext& context) {
+static void LoadArgument(const ContentNode& node, PersistentCall& call, LoadContext& context) {
     switch (call.operation->argument) {
     case ArgumentKind::None:
         break;
@@ -52,8 +50,8 @@ static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadConte
             std::string file = Engine::Current().content.SceneFile(node.Scalar());
             if (!file.empty()) Engine::Current().content.NoteRead(file);
             if (file.empty() || !std::filesystem::is_regular_file(file))
-                Log::Error(context.file + ":" + std::to_string(LoadContext::Line(node)) +
-                           ": no scene '" + node.Scalar() + "' in the scenes folder");
+                Log::Error(context.file + ":" + std::to_string(node.line()) + ": no scene '" +
+                           node.Scalar() + "' in the scenes folder");
         }
         break;
     case ArgumentKind::Object: {
@@ -62,7 +60,7 @@ static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadConte
         Argument* slot = &call.argument;
         GameObject* holder = context.holder;
         std::string path = node.Scalar();
-        int line = LoadContext::Line(node);
+        int line = node.line();
         context.Defer([slot, holder, path, line, &context] {
             *slot = Ref<GameObject>(context.ResolveObject(path, holder, line));
         });
@@ -70,26 +68,24 @@ static void LoadArgument(const YAML::Node& node, PersistentCall& call, LoadConte
     }
     case ArgumentKind::Asset: {
         if (!node.IsScalar()) ThrowBadValue(node, "a resource path");
-        Asset* asset = context.LoadAsset(node.Scalar(), LoadContext::Line(node));
+        Asset* asset = context.LoadAsset(node.Scalar(), node.line());
         if (!call.operation->acceptsAsset(*asset))
-            throw ContentError(LoadContext::Line(node), "'" + node.Scalar() +
-                                                            "' is not the asset type " +
-                                                            call.operation->name + " takes");
+            throw ContentError(node.line(), "'" + node.Scalar() + "' is not the asset type " +
+                                                call.operation->name + " takes");
         call.argument = Ref<Asset>(asset);
         break;
     }
     }
 }
 
-void PersistentCall::Load(const YAML::Node& node, PersistentCall& call, LoadContext& context,
+void PersistentCall::Load(const ContentNode& node, PersistentCall& call, LoadContext& context,
                           ArgumentKind eventArgument) {
-    int line = LoadContext::Line(node);
+    int line = node.line();
     if (!node.IsMap()) throw ContentError(line, "expected {target: PATH, call: Type.Operation}");
     for (auto entry : node) {
         std::string key = entry.first.Scalar();
         if (key != "target" && key != "call" && key != "arg")
-            throw ContentError(LoadContext::Line(entry.first),
-                               "unknown key '" + key + "' in a call");
+            throw ContentError(entry.first.line(), "unknown key '" + key + "' in a call");
     }
     if (!node["target"] || !node["call"])
         throw ContentError(line, "a call needs a target and a call");
@@ -124,14 +120,15 @@ void PersistentCall::Load(const YAML::Node& node, PersistentCall& call, LoadCont
     });
 }
 
-void PersistentCall::LoadList(const YAML::Node& node, std::vector<PersistentCall>& calls,
+void PersistentCall::LoadList(const ContentNode& node, std::vector<PersistentCall>& calls,
                               LoadContext& context, ArgumentKind eventArgument) {
     calls.clear();
     if (node.IsNull()) return;
     if (!node.IsSequence()) ThrowBadValue(node, "a list of calls");
     calls.resize(node.size());
-    for (size_t i = 0; i < node.size(); ++i)
-        Load(node[i], calls[i], context, eventArgument);
+    size_t index = 0;
+    for (ContentNode entry : node)
+        Load(entry, calls[index++], context, eventArgument);
 }
 
 void PersistentCall::CopyTo(PersistentCall& to, const CopyContext& context) const {

@@ -26,10 +26,10 @@ struct PersistentCall {
 
     // Loads `{target: PATH, call: Type.Operation, arg: VALUE}`; eventArgument is the kind of
     // the event's own argument, None for events without one.
-    static void Load(const YAML::Node& node, PersistentCall& call, LoadContext& context,
+    static void Load(const ContentNode& node, PersistentCall& call, LoadContext& context,
                      ArgumentKind eventArgument);
     // Loads a list of calls; an empty value gives none.
-    static void LoadList(const YAML::Node& node, std::vector<PersistentCall>& calls,
+    static void LoadList(const ContentNode& node, std::vector<PersistentCall>& calls,
                          LoadContext& context, ArgumentKind eventArgument);
     void CopyTo(PersistentCall& to, const CopyContext& context) const;
     // The binary form names the type and operation, which reading finds again.

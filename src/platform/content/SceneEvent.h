@@ -112,7 +112,7 @@ using SceneEvent = SceneEventT<>;
 
 template <class... Args>
 struct FieldCodec<SceneEventT<Args...>> {
-    static void Load(const YAML::Node& node, SceneEventT<Args...>& value, LoadContext& context) {
+    static void Load(const ContentNode& node, SceneEventT<Args...>& value, LoadContext& context) {
         PersistentCall::LoadList(node, value.persistent, context,
                                  sizeof...(Args) == 1 ? EventArgumentKind<Args...>::kind
                                                       : ArgumentKind::None);

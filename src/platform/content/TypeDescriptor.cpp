@@ -1,7 +1,5 @@
 #include "platform/content/TypeDescriptor.h"
 
-#include <yaml-cpp/yaml.h>
-
 namespace platform {
 
 const FieldBinding* TypeDescriptor::FindField(std::string_view field) const {
@@ -16,16 +14,15 @@ const OperationBinding* TypeDescriptor::FindOperation(std::string_view operation
     return nullptr;
 }
 
-void TypeDescriptor::LoadFields(void* instance, const YAML::Node& map, LoadContext& context,
+void TypeDescriptor::LoadFields(void* instance, const ContentNode& map, LoadContext& context,
                                 std::string_view skipKey) const {
-    if (!map.IsMap()) throw ContentError(LoadContext::Line(map), "expected the fields of " + name);
+    if (!map.IsMap()) throw ContentError(map.line(), "expected the fields of " + name);
     for (auto entry : map) {
-        std::string key = entry.first.Scalar();
+        const std::string& key = entry.first.Scalar();
         if (key == skipKey) continue;
         const FieldBinding* field = FindField(key);
         if (!field)
-            throw ContentError(LoadContext::Line(entry.first),
-                               "unknown field '" + key + "' in " + name);
+            throw ContentError(entry.first.line(), "unknown field '" + key + "' in " + name);
         field->load(instance, entry.second, context);
     }
 }

@@ -22,7 +22,7 @@ class Object;
 struct FieldBinding {
     std::string name;
     // The instance pointers point to the described type itself.
-    std::function<void(void* instance, const YAML::Node& value, LoadContext& context)> load;
+    std::function<void(void* instance, const ContentNode& value, LoadContext& context)> load;
     std::function<void(const void* from, void* to, const CopyContext& context)> copy;
     std::function<void(const void* instance, BinaryWriter& out)> write;
     std::function<void(void* instance, BinaryReader& in)> read;
@@ -59,7 +59,7 @@ struct TypeDescriptor {
 
     const FieldBinding* FindField(std::string_view field) const;
     const OperationBinding* FindOperation(std::string_view operation) const;
-    void LoadFields(void* instance, const YAML::Node& map, LoadContext& context,
+    void LoadFields(void* instance, const ContentNode& map, LoadContext& context,
                     std::string_view skipKey = "type") const;
     void CopyFields(const void* from, void* to, const CopyContext& context) const;
     void WriteFields(const void* instance, BinaryWriter& out) const;

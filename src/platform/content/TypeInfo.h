@@ -55,7 +55,7 @@ public:
         Cast cast = CastTo(typeid(C), name);
         descriptor.fields.push_back(
             {std::move(name),
-             [member, cast](void* instance, const YAML::Node& value, LoadContext& context) {
+             [member, cast](void* instance, const ContentNode& value, LoadContext& context) {
                  FieldCodec<M>::Load(value, static_cast<C*>(cast(instance))->*member, context);
              },
              [member, cast](const void* from, void* to, const CopyContext& context) {
@@ -79,7 +79,7 @@ public:
         Field(name, member);
         Cast cast = CastTo(typeid(C), name);
         descriptor.fields.back().load =
-            [member, cast, name](void* instance, const YAML::Node& value, LoadContext& context) {
+            [member, cast, name](void* instance, const ContentNode& value, LoadContext& context) {
                 Ref<T>& field = static_cast<C*>(cast(instance))->*member;
                 FieldCodec<Ref<T>>::Load(value, field, context);
                 context.CheckNotHolder(value, name, [&field]() -> const GameObject* {
@@ -208,7 +208,7 @@ const TypeDescriptor& RecordDescriptor() {
 }
 
 template <class S>
-void LoadRecord(const YAML::Node& node, S& value, LoadContext& context) {
+void LoadRecord(const ContentNode& node, S& value, LoadContext& context) {
     RecordDescriptor<S>().LoadFields(&value, node, context, {});
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace platform {
 
@@ -42,6 +43,20 @@ SurfacePtr SoftDot() {
                 static_cast<Uint32>(std::lround(fade * 255)) << 24 | 0xffffff;
         }
     return surface;
+}
+
+// What the renderer's GL context says it is ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty for a
+// renderer that is not GL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 ||
+        !std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext())
+        return {};
+    constexpr unsigned glRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 Uint8 Channel(float value) {
@@ -73,15 +88,28 @@ int SdlRenderer::WatchWindows(void* renderer, SDL_Event* event) {
     return 0;
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string& error) {
-    RendererPtr renderer(
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (renderer) {
-        // GL drivers drawing in software allocate and free megabytes of scene data each frame:
-        // kept in the heap they are not mapped and faulted in again frame after frame.
-        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
-        return std::make_unique<SdlRenderer>(std::move(renderer));
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, RendererChoice choice,
+                                                    std::string& error) {
+    std::string why = "as asked";
+    if (choice != RendererChoice::Software) {
+        RendererPtr renderer(
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        std::string driver = renderer ? GlRendererName(renderer.get()) : std::string();
+        if (renderer && (choice == RendererChoice::Gpu || !IsSoftwareRasteriser(driver))) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer.get(), &info);
+            Log::Info(std::string("Drawing with the GPU (") + info.name +
+                      (driver.empty() ? "" : ", " + driver) + ")" +
+                      (choice == RendererChoice::Gpu ? ", as asked" : ""));
+            // GL drivers drawing in software allocate and free megabytes of scene data each
+            // frame: kept in the heap they are not mapped and faulted in again frame after frame.
+            mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+            return std::make_unique<SdlRenderer>(std::move(renderer));
+        }
+        why = renderer
+                  ? "since the GL driver " + driver + " draws in software"
+                  : std::string("since there is no accelerated renderer (") + SDL_GetError() + ")";
     }
     int w = 0;
     int h = 0;
@@ -91,6 +119,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::str
         error = SDL_GetError();
         return nullptr;
     }
+    Log::Info("Drawing with our own compositor, " + why);
     return std::make_unique<SdlRenderer>(std::move(target), window);
 }
 

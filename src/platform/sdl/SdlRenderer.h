@@ -8,6 +8,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/sdl/FrameRuns.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextRasteriser.h"
 #include "platform/sdl/TextureCache.h"
@@ -33,8 +34,11 @@ public:
     // is one, whose size it then follows.
     SdlRenderer(SurfacePtr target, SDL_Window* window,
                 TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts());
-    // For a window: accelerated where possible, the compositor otherwise; null with the reason.
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string& error);
+    // For a window: the GPU through SDL's accelerated renderer, or the compositor where there is
+    // none, where its GL driver draws in software too (unless the GPU is asked for), or where it
+    // is asked for. Logs which and why; null with the reason when neither can draw there.
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, RendererChoice choice,
+                                                  std::string& error);
     ~SdlRenderer() override;
 
     int width() const override;

@@ -241,7 +241,10 @@ Prefs::~Prefs() = default;
 void Prefs::Load() {
     std::string problem;
     const FileState state = ReadFile(path, values, problem);
-    if (state == FileState::Good) return;
+    if (state == FileState::Good) {
+        stored = values;
+        return;
+    }
     std::error_code error;
     if (state == FileState::Unreadable) {
         loadFailed = true;
@@ -268,6 +271,9 @@ void Prefs::Load() {
                    ")");
     } else if (state != FileState::New) {
         Log::Warning("Prefs: starting from defaults");
+    } else {
+        // A new store: until something is set there is nothing to write.
+        stored.emplace();
     }
 }
 
@@ -320,6 +326,7 @@ bool Prefs::Save() {
         Log::Error("Prefs: not saving over " + path + ", which could not be read");
         return false;
     }
+    if (stored == values) return true;
     std::error_code error;
     const fs::path folder = fs::path(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
@@ -338,6 +345,7 @@ bool Prefs::Save() {
         if (auto failure = WriteFile(BackupPath(), values))
             Log::Warning("Prefs: could not copy the save to " + BackupPath() + ": " + *failure);
     }
+    stored = values;
     if (saved) saved();
     return true;
 }

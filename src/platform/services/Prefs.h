@@ -1,6 +1,8 @@
 // The player's settings and progress: int and string values by key, kept in memory and written to
 // an SQLite file only by Save, so that a crash or a kill at any moment keeps the last saved state.
-// Each save is copied to a second file, which answers when the first is lost or damaged.
+// Each save is copied to a second file, which answers when the first is lost or damaged. A save
+// that would change nothing in the file writes nothing: a first start that sets nothing makes no
+// file at all, and a later one does not touch it.
 #pragma once
 
 #include <functional>
@@ -35,7 +37,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the whole state in one transaction; false, with an error logged, if it failed.
+    // Writes the whole state in one transaction, when it differs from what the file holds; false,
+    // with an error logged, if it failed.
     bool Save();
     // Called after each save that succeeded, with its copy written (or not): where the files
     // live in memory, as in the browser, this copies them to lasting storage.
@@ -55,6 +58,9 @@ private:
     std::map<std::string, Value, std::less<>> values;
     // Set when the file exists but could not be read, so Save must not write over it.
     bool loadFailed = false;
+    // What the file and its copy hold, as read or last saved; nothing when they must be written
+    // (restored from the copy, damaged, or never read).
+    std::optional<std::map<std::string, Value, std::less<>>> stored;
 };
 
 } // namespace platform

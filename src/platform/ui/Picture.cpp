@@ -17,7 +17,7 @@ Picture* StandIn(const std::string& path) {
 
 } // namespace
 
-void FieldCodec<Ref<Picture>>::Load(const YAML::Node& node, Ref<Picture>& value,
+void FieldCodec<Ref<Picture>>::Load(const ContentNode& node, Ref<Picture>& value,
                                     LoadContext& context) {
     value = nullptr;
     std::optional<ContentPath> read = ReadPath(node, "a picture path");

@@ -21,7 +21,7 @@ public:
 // whole file: the object then shows nothing.
 template <>
 struct FieldCodec<Ref<Picture>> {
-    static void Load(const YAML::Node& node, Ref<Picture>& value, LoadContext& context);
+    static void Load(const ContentNode& node, Ref<Picture>& value, LoadContext& context);
     static void Copy(const Ref<Picture>& from, Ref<Picture>& to, const CopyContext&) { to = from; }
     // A stand-in is written as the path it stands for; reading tries that path again.
     static void Write(const Ref<Picture>& value, BinaryWriter& out);

@@ -288,10 +288,16 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
 }
 
 TEST_F(ContentLoading, HostileFilesAreRefused) {
+    // Brackets might still begin a key, and the parser gives up looking for its colon; lists in
+    // lists are nesting it takes, as deep as they go.
     std::string deep = "version: 1\nobjects:\n";
-    for (int i = 0; i < 10000; ++i)
+    std::string deepLists = deep;
+    for (int i = 0; i < 10000; ++i) {
         deep += "[";
+        deepLists += "- ";
+    }
     engine.WriteFile("scenes/Deep.yaml", deep);
+    engine.WriteFile("scenes/DeepLists.yaml", deepLists);
     std::string nested = "version: 1\nobjects:\n  - name: L0\n";
     for (int i = 1; i < 210; ++i)
         nested += std::string(i * 4, ' ') + "children:\n" + std::string(i * 4 + 2, ' ') +
@@ -301,7 +307,8 @@ TEST_F(ContentLoading, HostileFilesAreRefused) {
         const char* scene;
         const char* fault;
     } cases[] = {
-        {"Deep", "content/scenes/Deep.yaml:3: nested more than"},
+        {"Deep", "content/scenes/Deep.yaml:3: "},
+        {"DeepLists", "content/scenes/DeepLists.yaml:3: nested more than 500 levels deep"},
         {"Nested", "objects nested deeper than 200"},
         {"Missing", "content/scenes/Missing.yaml: no such file"},
         {"../../etc/passwd", "bad scene name"},

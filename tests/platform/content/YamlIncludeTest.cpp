@@ -1,24 +1,18 @@
-// Content nodes stay inside the loading code: a component header that pulled in YAML would
+// The YAML parser stays inside the loading code: a component header that pulled it in would
 // cost every file that includes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-TEST(YamlInclude, OnlyTheContentLoadingHeadersIncludeYaml) {
-    const std::set<std::string> loading = {
-        "platform/content/Content.h",
-        "platform/content/ObjectTreeLoader.h",
-        "platform/content/ReadScalar.h",
-    };
-    const std::regex yamlInclude(R"(^\s*#\s*include\s*[<"]yaml-cpp/)");
+TEST(YamlInclude, NoHeaderIncludesAYamlLibrary) {
+    const std::regex yamlInclude(R"(^\s*#\s*include\s*[<"](yaml-cpp/|yaml\.h))");
     const fs::path src = fs::path(MOONBREW_TEST_DIR).parent_path() / "src";
     int headers = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -30,8 +24,7 @@ TEST(YamlInclude, OnlyTheContentLoadingHeadersIncludeYaml) {
         bool includes = false;
         while (std::getline(in, line))
             includes = includes || std::regex_search(line, yamlInclude);
-        EXPECT_EQ(includes, loading.contains(name))
-            << name << (includes ? " includes yaml-cpp" : " is listed but includes no yaml-cpp");
+        EXPECT_FALSE(includes) << name << " includes a YAML library";
     }
     EXPECT_GT(headers, 100) << "the source folder was not found at " << src;
 }

@@ -82,7 +82,8 @@ public:
             error = SDL_GetError();
             return;
         }
-        auto backend = platform::SdlRenderer::ForWindow(window, error);
+        auto backend =
+            platform::SdlRenderer::ForWindow(window, platform::RendererChoice::Gpu, error);
         if (backend && !backend->accelerated()) {
             error = "no accelerated renderer";
             return;

@@ -209,6 +209,34 @@ TEST(Prefs, UnsavedChangesAreLostOnRestart) {
     EXPECT_FALSE(prefs.HasKey("unsaved"));
 }
 
+// Creating two SQLite files costs a first start several synced writes: a save that changes
+// nothing writes nothing, but a store restored from its copy is written back.
+TEST(Prefs, ASaveThatChangesNothingWritesOnlyWhatTheFilesLack) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite3");
+    {
+        Prefs prefs(path);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_FALSE(fs::exists(path)) << "a new store with nothing set";
+        EXPECT_FALSE(fs::exists(path + ".backup"));
+        prefs.SetInt("level", 1);
+        prefs.DeleteKey("level");
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_FALSE(fs::exists(path)) << "set and taken back is no change";
+        prefs.SetInt("level", 1);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_TRUE(fs::exists(path));
+    }
+    fs::remove(path);
+    {
+        Prefs restored(path);
+        EXPECT_EQ(restored.GetInt("level"), 1);
+        ASSERT_TRUE(restored.Save());
+    }
+    fs::remove(path + ".backup");
+    EXPECT_EQ(Prefs(path).GetInt("level"), 1) << "the restored store was written back";
+}
+
 TEST(Prefs, EmptyPathKeepsValuesInMemoryOnly) {
     Prefs prefs("");
     prefs.SetInt("level", 4);
