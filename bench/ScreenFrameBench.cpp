@@ -1,6 +1,8 @@
-// One frame of the start-up scene, the splash while its logo turns in, and the home screen,
-// drawn at 2340 x 1080 (a 19.5:9 phone) by the software compositor offscreen, after the first
-// frames have rasterised their pictures: the median and the worst frame of the run.
+// One frame of the start-up scene, the splash while its logo turns in, the home screen, and the
+// cauldron and the collection (opened straight after start-up), whose sorceress blinks and whose
+// creatures hop, drawn at 2340 x 1080 (a 19.5:9 phone) by the software compositor offscreen,
+// after the first frames have rasterised their pictures: the median and the worst frame of the
+// run.
 #include "game/GameTypes.h"
 
 #include "platform/Engine.h"
@@ -17,8 +19,10 @@
 
 namespace {
 
-// The scene, and the seconds to play before measuring (the splash's logo turns at 3.5 s).
-void BM_ScreenFrame2340x1080(benchmark::State& state, const char* scene, double settle) {
+// The scene, and the seconds to play before measuring (the splash's logo turns at 3.5 s); a
+// scene that start-up does not lead to is opened after its first half second.
+void BM_ScreenFrame2340x1080(benchmark::State& state, const char* scene, double settle,
+                             bool open = false) {
     platform::EngineOptions options;
     options.contentDir = MOONBREW_CONTENT_DIR;
     options.prefsPath =
@@ -34,6 +38,11 @@ void BM_ScreenFrame2340x1080(benchmark::State& state, const char* scene, double 
     }
     engine.rendering().SetBackend(std::move(backend));
     engine.scenes.LoadNow("00_Startup");
+    if (open) {
+        for (int frame = 0; frame < 30; ++frame)
+            engine.Frame(1.0 / 60.0);
+        engine.scenes.LoadNow(scene);
+    }
     for (int frame = 0; frame < settle * 60; ++frame)
         engine.Frame(1.0 / 60.0);
     if (platform::SceneManager::ActiveSceneName() != scene) {
@@ -62,5 +71,12 @@ BENCHMARK_CAPTURE(BM_ScreenFrame2340x1080, splash, "01_Splash", 3.4)
 BENCHMARK_CAPTURE(BM_ScreenFrame2340x1080, home, "02_HomeScreen", 8)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(120);
+// Five seconds: a blink and two hops among them.
+BENCHMARK_CAPTURE(BM_ScreenFrame2340x1080, cauldron, "06_PotionMaking", 2, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(BM_ScreenFrame2340x1080, collection, "11_Collection", 2, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 } // namespace
