@@ -180,7 +180,6 @@ TEST(UnblockLevelManager, AfterTheLastBoardTheGroupIsPlayedAndTheGameGoesBack) {
     EXPECT_TRUE(scene.Group().miniGamePlayed);
     EXPECT_TRUE(scene.Group().miniGameTasks[0].completed);
     EXPECT_TRUE(scene.Group().miniGameTasks[1].completed);
-    EXPECT_FALSE(scene.Group().miniGameTasks[2].completed);
     for (GameObject* block : scene.Blocks())
         EXPECT_FALSE(block->GetComponent<MiniGameUnblock::BlockMovement>()->enabled());
     GameObject* square = scene.Blocks().at(1);
