@@ -174,7 +174,8 @@ void AdsManager::HandleSecondServiceResult(platform::ShowResult result) {
         platform::Log::Warning("Video was skipped - Do NOT reward the player");
         break;
     case platform::ShowResult::Failed:
-        platform::Log::Error("Video failed to show");
+        // A service failing is to be expected, not a fault of the game.
+        platform::Log::Warning("Video failed to show");
         break;
     }
 }

@@ -28,6 +28,17 @@ std::string DefaultContentDir(const char* program) {
     return MOONBREW_CONTENT_DIR;
 }
 
+// Why the folder given is no content folder, or nothing when it is one.
+std::optional<std::string> NotContent(const std::string& folder) {
+    std::error_code failure;
+    auto status = std::filesystem::status(folder, failure);
+    if (!std::filesystem::exists(status)) return "no such folder";
+    if (!std::filesystem::is_directory(status)) return "not a folder";
+    if (!std::filesystem::is_directory(std::filesystem::path(folder) / "scenes", failure))
+        return "no scenes folder in it";
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,9 +62,23 @@ int main(int argc, char** argv) {
 
     platform::EngineOptions setup;
     setup.contentDir = options.contentDir.empty() ? DefaultContentDir(argv[0]) : options.contentDir;
+    if (std::optional<std::string> why = NotContent(setup.contentDir)) {
+        std::fprintf(stderr, "moonbrew: --content %s: %s\n", setup.contentDir.c_str(),
+                     why->c_str());
+        return 2;
+    }
     setup.prefsPath = options.prefsPath
                           ? *options.prefsPath
                           : platform::Prefs::DefaultPath(platform::Application::identifier);
+    std::optional<std::string> unusable;
+    if (!setup.prefsPath.empty()) unusable = platform::Prefs::Unusable(setup.prefsPath);
+    if (unusable && options.prefsPath) {
+        std::fprintf(stderr, "moonbrew: --prefs %s cannot be used: %s\n", setup.prefsPath.c_str(),
+                     unusable->c_str());
+        return 2;
+    }
+    std::string unsaved = unusable ? setup.prefsPath : "";
+    if (unusable) setup.prefsPath.clear();
     setup.cacheDir = platform::SceneCache::DefaultDirectory(platform::Application::identifier);
     // A grown-ups' gate or a monster must not come out the same at every start of the game.
     const bool repeatable = options.headless || options.script || options.soak || options.autoplay;
@@ -62,6 +87,9 @@ int main(int argc, char** argv) {
     platform::Engine engine(setup);
     engine.log.SetMinimumLevel(options.logLevel);
     engine.log.SetEnabled(!options.logOff);
+    if (unusable)
+        platform::Log::Warning("Prefs: " + unsaved + " cannot be used (" + *unusable +
+                               "); the game plays without saving");
     engine.application.launchBrowser = !options.headless;
 #ifdef __EMSCRIPTEN__
     engine.prefs.saved = platform::WebPage::WriteThrough;

@@ -188,9 +188,10 @@ TEST_F(AdsManagerTest, EveryResultOfTheSecondService) {
         size_t initializations;
     };
     const Case cases[] = {
-        {ShowResult::Finished, "Video completed - Offer a reward to the player", 1, 2},
-        {ShowResult::Skipped, "Video was skipped - Do NOT reward the player", 0, 1},
-        {ShowResult::Failed, "Video failed to show", 0, 1},
+        {ShowResult::Finished, "info: Video completed - Offer a reward to the player", 1, 2},
+        {ShowResult::Skipped, "warning: Video was skipped - Do NOT reward the player", 0, 1},
+        // An expected failure of the service: a warning, which a soak goes on past.
+        {ShowResult::Failed, "warning: Video failed to show", 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -28,11 +28,17 @@ std::vector<std::string> OwnDataHome(const fs::path& dataHome) {
 
 } // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment) {
     ProgramRun run;
     fs::path dataHome =
         fs::temp_directory_path() / ("moonbrew-data-" + std::to_string(std::random_device{}()));
     std::vector<std::string> variables = OwnDataHome(dataHome);
+    for (const std::string& entry : environment) {
+        std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(variables, [&](const std::string& v) { return v.starts_with(name); });
+        variables.push_back(entry);
+    }
     std::vector<char*> envp;
     for (auto& variable : variables)
         envp.push_back(variable.data());

@@ -10,7 +10,9 @@ struct ProgramRun {
     std::string output;
 };
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+// `environment` entries ("NAME=value") replace the program's own, its data folder's too.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment = {});
 
 // Plays the script in the game, headless, with a store of its own; more options may follow.
 ProgramRun PlayScript(const std::string& script, const std::vector<std::string>& options = {});

@@ -12,12 +12,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
 TEST(ContentChecker, ListsEveryFaultWithFileAndLine) {
     fs::path content =
         fs::temp_directory_path() / ("moonbrew-check-" + std::to_string(std::random_device{}()));
     auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((content / relative).parent_path());
-        std::ofstream(content / relative) << text;
+        Write(content / relative, text);
     };
     write("scenes/Good.yaml", "version: 1\nobjects:\n  - name: Canvas\n");
     write("scenes/BadType.yaml",
@@ -80,7 +84,7 @@ TEST(ContentChecker, FindsEachDamageToTheGameContent) {
         {"two siblings of one name on a reference's path",
          "resources/Templates/UI/SoundButton.yaml", "  children:\n",
          "  children:\n    - {name: Off, rect: {size: [10, 10]}}\n",
-         "warning: content/resources/Templates/UI/SoundButton.yaml:10: the path 'Off' passes "
+         "content/resources/Templates/UI/SoundButton.yaml:10: the path 'Off' passes "
          "'Off', a name that siblings share"},
     };
     for (const Case& c : cases) {
@@ -105,6 +109,46 @@ TEST(ContentChecker, FindsEachDamageToTheGameContent) {
         bool warning = std::string(c.found).starts_with("warning:");
         EXPECT_EQ(run.status, warning ? 0 : 1) << run.output;
     }
+}
+
+// A path through a name that siblings share finds only the first of them: a fault of the file,
+// at the second one's line, whether the names are written or come from a template.
+TEST(ContentChecker, SiblingsOfOneNameAreAFault) {
+    fs::path content =
+        fs::temp_directory_path() / ("moonbrew-twins-" + std::to_string(std::random_device{}()));
+    auto write = [&](const std::string& relative, const std::string& text) {
+        Write(content / relative, text);
+    };
+    write("scenes/00_Startup.yaml", "version: 1\nobjects:\n  - name: Canvas\n");
+    write("resources/Templates/Star.yaml", "version: 1\ntemplate:\n  name: Star\n");
+    write("resources/Templates/Pair.yaml", "version: 1\ntemplate:\n  name: Pair\n  children:\n"
+                                           "    - name: Left\n    - name: Left\n");
+    write("scenes/Twins.yaml", "version: 1\n"
+                               "objects:\n"
+                               "  - name: Canvas\n"
+                               "    children:\n"
+                               "      - name: Sky\n"
+                               "        children:\n"
+                               "          - {template: Templates/Star}\n"
+                               "          - {template: Templates/Star, name: Moon}\n"
+                               "          - {template: Templates/Star}\n"
+                               "      - name: Ground\n"
+                               "        children:\n"
+                               "          - {name: Moon}\n"
+                               "  - name: Canvas\n");
+    ProgramRun run = RunProgram(MOONBREW_CHECKER, {"--content", content.string()});
+    fs::remove_all(content);
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const char* fault : {
+             "content/scenes/Twins.yaml:9: a second object named 'Star' under 'Canvas/Sky' (the "
+             "first is at line 7)",
+             "content/scenes/Twins.yaml:13: a second object named 'Canvas' under the scene (the "
+             "first is at line 3)",
+             "content/resources/Templates/Pair.yaml:6: a second object named 'Left' under 'Pair'",
+         })
+        EXPECT_NE(run.output.find(fault), std::string::npos) << fault << "\n" << run.output;
+    EXPECT_EQ(run.output.find("named 'Moon'"), std::string::npos)
+        << "one name under two parents is no fault: " << run.output;
 }
 
 } // namespace

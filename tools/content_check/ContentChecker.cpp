@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/content/Resources.h"
+#include "platform/content/Template.h"
 #include "platform/services/ReadFile.h"
 
 #include <iterator>
@@ -78,6 +79,7 @@ void ContentChecker::CheckScenes(std::vector<std::string>& faults) {
             continue;
         }
         CheckLookups(*scene, engine.content.DisplayName(file.string()), faults);
+        CheckSiblingNames(file.string(), faults);
     }
 }
 
@@ -90,6 +92,7 @@ void ContentChecker::CheckResources(std::vector<std::string>& faults) {
         if (!it->is_regular_file()) continue;
         // Notes for designers live beside the content they describe.
         if (it->path().extension() == ".md") continue;
+        if (it->path().extension() == ".yaml") CheckSiblingNames(it->path().string(), faults);
         if (it->path().extension() == ".svg") {
             std::string unreadable;
             std::string text = platform::ReadFile(it->path().string(), unreadable).value_or("");
@@ -134,6 +137,60 @@ void ContentChecker::CheckLookups(const platform::Scene& scene, const std::strin
         };
     for (auto& root : scene.roots())
         visit(*root);
+}
+
+namespace {
+
+// The scalar under the key, or empty when there is none.
+std::string ScalarAt(const YAML::Node& map, const char* key) {
+    YAML::Node value = map[key];
+    return value.IsDefined() && value.IsScalar() ? value.Scalar() : "";
+}
+
+} // namespace
+
+void ContentChecker::CheckSiblingNames(const std::string& file, std::vector<std::string>& faults) {
+    std::string unreadable;
+    std::optional<std::string> text = platform::ReadFile(file, unreadable);
+    YAML::Node document;
+    try {
+        if (text) document = YAML::Load(*text);
+    } catch (const YAML::Exception&) {
+        // Loading the file reports that.
+        return;
+    }
+    if (!document.IsMap()) return;
+    std::string shown = engine.content.DisplayName(file);
+    CheckSiblingNames(document["objects"], shown, "", faults);
+    YAML::Node root = document["template"];
+    if (root.IsDefined() && root.IsMap())
+        CheckSiblingNames(root["children"], shown, ScalarAt(root, "name"), faults);
+}
+
+void ContentChecker::CheckSiblingNames(const YAML::Node& objects, const std::string& file,
+                                       const std::string& parent,
+                                       std::vector<std::string>& faults) {
+    if (!objects.IsDefined() || !objects.IsSequence()) return;
+    std::map<std::string, int> firstLine;
+    for (const YAML::Node& object : objects) {
+        if (!object.IsMap()) continue;
+        // An object placed from a template without a name of its own takes the template's.
+        std::string name = ScalarAt(object, "name");
+        if (std::string placed = ScalarAt(object, "template"); name.empty() && !placed.empty())
+            if (auto* source = platform::Resources::Load<platform::Template>(placed))
+                name = source->root().name();
+        if (name.empty()) continue;
+        int line = object.Mark().line + 1;
+        auto [first, fresh] = firstLine.emplace(name, line);
+        if (!fresh)
+            faults.push_back(file + ":" + std::to_string(line) + ": a second object named '" +
+                             name + "' under " +
+                             (parent.empty() ? "the scene" : "'" + parent + "'") +
+                             " (the first is at line " + std::to_string(first->second) +
+                             "): a path finds only the first");
+        CheckSiblingNames(object["children"], file, parent.empty() ? name : parent + "/" + name,
+                          faults);
+    }
 }
 
 void ContentChecker::CheckRecipeNames(std::vector<std::string>& faults) {

@@ -1,6 +1,8 @@
 // Loads every scene, template and asset of a content folder and lists every fault.
 #pragma once
 
+#include <yaml-cpp/yaml.h>
+
 #include <string>
 #include <vector>
 
@@ -28,6 +30,11 @@ private:
     void CheckRecipeNames(std::vector<std::string>& faults);
     void CheckLookups(const platform::Scene& scene, const std::string& file,
                       std::vector<std::string>& faults);
+    // Objects of a scene or template file that share their parent and their name: a path
+    // through that name finds only the first.
+    void CheckSiblingNames(const std::string& file, std::vector<std::string>& faults);
+    void CheckSiblingNames(const YAML::Node& objects, const std::string& file,
+                           const std::string& parent, std::vector<std::string>& faults);
 
     // Moves what was logged since the last call into the faults, leaving out the one fault
     // the load itself reported.

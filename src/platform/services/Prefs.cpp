@@ -4,9 +4,14 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -348,6 +353,29 @@ bool Prefs::Save() {
     stored = values;
     if (saved) saved();
     return true;
+}
+
+std::optional<std::string> Prefs::Unusable(const std::string& path) {
+    std::error_code error;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, error);
+    if (error) return "its folder cannot be made: " + error.message();
+    const fs::file_status status = fs::status(file, error);
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return "it is a folder";
+        if (!fs::is_regular_file(status)) return "it is not a regular file";
+        const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return std::string("it cannot be written: ") + std::strerror(errno);
+        close(fd);
+    }
+    // SQLite writes its journal beside the file, so the folder must take new files too.
+    const fs::path probe = folder / (".prefs-probe-" + std::to_string(getpid()));
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("its folder takes no new file: ") + std::strerror(errno);
+    close(fd);
+    fs::remove(probe, error);
+    return std::nullopt;
 }
 
 std::string Prefs::DefaultPath(std::string_view appId) {

@@ -44,6 +44,9 @@ public:
     // live in memory, as in the browser, this copies them to lasting storage.
     std::function<void()> saved;
 
+    // Why a store at path could not be saved, or nothing when it can: the file, if there, is a
+    // regular one the game may write, and its folder (made now if missing) takes new files.
+    static std::optional<std::string> Unusable(const std::string& path);
     // $XDG_DATA_HOME/<appId>/prefs.sqlite3, else under $HOME/.local/share; empty when neither is
     // set. The folder is made by Save, not here.
     static std::string DefaultPath(std::string_view appId);
