@@ -13,6 +13,10 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/Screen.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -104,12 +108,17 @@ std::optional<int> GameLoop::Prepare() {
 
 void GameLoop::Frame(double delta) {
     if (window) window->PumpEvents(engine.input());
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::Pump(engine.input());
+#endif
     engine.Frame(delta);
     if (recorder) recorder->Frame();
 }
 
 int GameLoop::Run() {
     int status = 0;
+    // These step their own frames; in a browser they run in one go, for the tests, and the page
+    // learns how they ended.
     if (script) {
         status = script->Run([this] { Frame(fixedFrame); });
     } else if (options.soak) {
@@ -118,6 +127,10 @@ int GameLoop::Run() {
         Soak soak(engine, *options.soak, options.seed.value_or(1), std::cerr);
         status = soak.Run(scenes, [this] { Frame(fixedFrame); });
     } else if (options.autoplay) {
+#ifdef __EMSCRIPTEN__
+        // Its frames are never shown, the run going in one go: drawing them only slows it.
+        engine.rendering().SetBackend(nullptr);
+#endif
         Autoplay autoplay(engine, options.seed.value_or(1), options.autoplayFail, std::cerr);
         status = autoplay.Run([this] { Frame(fixedFrame); });
     } else {
@@ -125,10 +138,24 @@ int GameLoop::Run() {
     }
     if (recorder) recorder->Finish();
     // A game that could not go on fails the run, whatever the script made of it.
-    return status != 0 ? status : engine.application.exitStatus;
+    status = status != 0 ? status : engine.application.exitStatus;
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::Finish(status);
+#endif
+    return status;
 }
 
 int GameLoop::RunFree() {
+#ifdef __EMSCRIPTEN__
+    platform::WebPage::RunFrames([this](double delta) {
+        if (engine.application.quitRequested) {
+            platform::WebPage::Finish(engine.application.exitStatus);
+            return false;
+        }
+        Frame(delta);
+        return true;
+    });
+#endif
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0;; ++frame) {
         if (options.frames && frame >= *options.frames) break;

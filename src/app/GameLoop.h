@@ -1,5 +1,5 @@
-// Runs the game's frames: in a window in real time, or headless as fast as it can; a script's
-// frames go at the fixed rate in either.
+// Runs the game's frames: in a window in real time, in a browser from its animation frames, or
+// headless as fast as it can; a script's frames go at the fixed rate in each.
 #pragma once
 
 #include "app/CommandLine.h"

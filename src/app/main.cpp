@@ -7,6 +7,10 @@
 #include "platform/ads/AdServices.h"
 #include "platform/render/Screenshot.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebPage.h"
+#endif
+
 #include <malloc.h>
 
 #include <cstdio>
@@ -87,6 +91,9 @@ int main(int argc, char** argv) {
         platform::Log::Warning("Prefs: " + unsaved + " cannot be used (" + *unusable +
                                "); the game plays without saving");
     engine.application.launchBrowser = !options.headless;
+#ifdef __EMSCRIPTEN__
+    engine.prefs.saved = platform::WebPage::WriteThrough;
+#endif
     RegisterGameTypes(engine.types);
     engine.ads().UseHouseAds(options.ads);
 

@@ -178,7 +178,7 @@ Routine GameEnding::Play(bool won) {
             item->localScale = {scale, scale, 1};
         }
         // The row's plate goes once every ingredient is on the shelf.
-        if (flying && std::ranges::none_of(items, [](const Ref<GameObject>& item) {
+        if (flying && std::none_of(items.begin(), items.end(), [](const Ref<GameObject>& item) {
                 return item && item->activeSelf();
             }))
             itemsHolder->SetActive(false);

@@ -18,9 +18,10 @@ int TimeLimit::SecondsAfter(int first, int creaturesFound) const {
 
 int TimeLimit::CreaturesFound() {
     std::vector<std::string> entries = CollectionRecord::Entries(GamePrefs::Collection());
-    return static_cast<int>(std::ranges::count_if(entries, [](const std::string& entry) {
-        return entry.find("Creature") != std::string::npos;
-    }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(), [](const std::string& entry) {
+            return entry.find("Creature") != std::string::npos;
+        }));
 }
 
 void TimeLimit::Describe(platform::TypeInfo& type) {

@@ -45,11 +45,12 @@ void IdleHint::Restart() {
 int IdleHint::ReadyStep() const {
     for (size_t i = 0; i < tutorialSteps.size(); ++i) {
         const auto& points = tutorialSteps[i].positionPoints;
-        bool ready = !points.empty() && std::ranges::all_of(points, [](const auto& point) {
-            if (!point || !point->activeInHierarchy()) return false;
-            auto* rides = point->template GetComponent<TutorialPoint>();
-            return !rides || rides->Spot().has_value();
-        });
+        bool ready =
+            !points.empty() && std::all_of(points.begin(), points.end(), [](const auto& point) {
+                if (!point || !point->activeInHierarchy()) return false;
+                auto* rides = point->template GetComponent<TutorialPoint>();
+                return !rides || rides->Spot().has_value();
+            });
         if (ready) return static_cast<int>(i);
     }
     return -1;
@@ -59,11 +60,13 @@ bool IdleHint::Held() const {
     if (GlobalVariables::gameFinished || GlobalVariables::celebrating) return true;
     auto on = [](const auto& object) { return object && object->activeInHierarchy(); };
     if (popUps.empty() ? GlobalVariables::paused
-                       : std::ranges::any_of(popUps, [&](const auto& holder) {
-                             return on(holder) && std::ranges::any_of(holder->children(), on);
+                       : std::any_of(popUps.begin(), popUps.end(), [&](const auto& holder) {
+                             if (!on(holder)) return false;
+                             const auto& children = holder->children();
+                             return std::any_of(children.begin(), children.end(), on);
                          }))
         return true;
-    return std::ranges::any_of(waitFor, on);
+    return std::any_of(waitFor.begin(), waitFor.end(), on);
 }
 
 void IdleHint::Update() {

@@ -4,6 +4,20 @@
 
 namespace platform {
 
+#ifdef __EMSCRIPTEN__
+// A page in the browser runs no threads: there each report runs on the main loop when it comes,
+// which Flush would have waited for anyway.
+AdWorker::AdWorker() = default;
+AdWorker::~AdWorker() = default;
+
+void AdWorker::Run(const void*, std::function<void()> job) {
+    job();
+}
+
+void AdWorker::Forget(const void*) {}
+
+void AdWorker::Flush() {}
+#else
 AdWorker::AdWorker() : thread([this] { Loop(); }) {}
 
 AdWorker::~AdWorker() {
@@ -50,5 +64,7 @@ void AdWorker::Loop() {
         changed.notify_all();
     }
 }
+
+#endif
 
 } // namespace platform

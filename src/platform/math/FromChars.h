@@ -34,9 +34,11 @@ std::from_chars_result StrtodFromChars(const char* first, const char* last, Numb
 template <class Number>
 std::from_chars_result FromChars(const char* first, const char* last, Number& value) {
 #if !defined(__cpp_lib_to_chars)
-    if constexpr (std::is_floating_point_v<Number>) return StrtodFromChars(first, last, value);
+    if constexpr (std::is_floating_point_v<Number>)
+        return StrtodFromChars(first, last, value);
+    else
 #endif
-    return std::from_chars(first, last, value);
+        return std::from_chars(first, last, value);
 }
 
 } // namespace platform

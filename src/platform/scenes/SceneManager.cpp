@@ -4,6 +4,17 @@
 
 namespace platform {
 
+namespace {
+
+// A page in the browser runs no threads: there a scene is prepared in the frame that takes it.
+#ifdef __EMSCRIPTEN__
+constexpr std::launch backgroundLaunch = std::launch::deferred;
+#else
+constexpr std::launch backgroundLaunch = std::launch::async;
+#endif
+
+} // namespace
+
 void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
     Engine::Current().scenes.Visit(visitor);
 }
@@ -50,7 +61,7 @@ std::shared_ptr<AsyncOperation> SceneManager::RequestAsync(std::string_view name
     ScenePreparer prepare = preparer;
     background = Background{
         sceneName,
-        std::async(std::launch::async,
+        std::async(backgroundLaunch,
                    [prepare, sceneName] { return prepare ? prepare(sceneName) : SceneBuilder{}; }),
         operation};
     return operation;

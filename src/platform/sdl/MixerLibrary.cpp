@@ -6,12 +6,34 @@ namespace platform {
 
 namespace {
 
-constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
-
 struct Loaded {
     MixerLibrary library;
     std::string error;
 };
+
+#ifdef __EMSCRIPTEN__
+// The browser build links the mixer in: a page loads no libraries of its own.
+Loaded Open() {
+    Loaded loaded;
+    loaded.library = {.Init = Mix_Init,
+                      .Quit = Mix_Quit,
+                      .OpenAudio = Mix_OpenAudio,
+                      .CloseAudio = Mix_CloseAudio,
+                      .AllocateChannels = Mix_AllocateChannels,
+                      .LoadWAV_RW = Mix_LoadWAV_RW,
+                      .FreeChunk = Mix_FreeChunk,
+                      .GroupAvailable = Mix_GroupAvailable,
+                      .PlayChannel = Mix_PlayChannel,
+                      .HaltChannel = Mix_HaltChannel,
+                      .ExpireChannel = Mix_ExpireChannel,
+                      .Volume = Mix_Volume,
+                      .Pause = Mix_Pause,
+                      .Resume = Mix_Resume,
+                      .Playing = Mix_Playing};
+    return loaded;
+}
+#else
+constexpr const char* libraryName = "libSDL2_mixer-2.0.so.0";
 
 template <class Function>
 bool Resolve(void* handle, const char* name, Function& function, std::string& error) {
@@ -48,6 +70,7 @@ Loaded Open() {
     if (!all) dlclose(handle);
     return loaded;
 }
+#endif
 
 } // namespace
 

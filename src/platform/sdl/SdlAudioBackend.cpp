@@ -5,7 +5,9 @@
 #include "platform/services/ReadFile.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,10 @@ namespace {
 
 constexpr int startChannels = 16;
 
+#ifndef __EMSCRIPTEN__
 // ALSA prints to the terminal whatever it cannot find; the game reports a missing device itself.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -26,7 +30,9 @@ int MixerVolume(float volume) {
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(std::string& error) {
+#ifndef __EMSCRIPTEN__
     snd_lib_error_set_handler(QuietAlsa);
+#endif
     const MixerLibrary* mix = MixerLibrary::Load(error);
     if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

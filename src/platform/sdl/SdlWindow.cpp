@@ -18,9 +18,15 @@ bool Displayless(const char* driver) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Settings& settings, std::string& error) {
     bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the display.
+    constexpr bool browser = true;
+#else
+    constexpr bool browser = false;
+#endif
     // Probing for a display that is not there makes the display libraries print their own
     // complaints, so look first.
-    if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    if (!chosen && !browser && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         error = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
         return nullptr;
     }

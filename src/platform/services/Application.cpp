@@ -5,6 +5,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cctype>
 #include <thread>
 
@@ -31,8 +35,13 @@ bool Application::OpenURL(std::string_view url) {
     Application& app = Engine::Current().application;
     app.openedLinks.emplace_back(url);
     if (!app.launchBrowser) return true;
-    // The link goes to the opener as one argument; no shell ever sees it.
     std::string link(url);
+#ifdef __EMSCRIPTEN__
+    // In the browser a new tab, which knows nothing of the game's page.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
+    return true;
+#endif
+    // The link goes to the opener as one argument; no shell ever sees it.
     char program[] = "xdg-open";
     char* argv[] = {program, link.data(), nullptr};
     pid_t child;

@@ -351,6 +351,7 @@ bool Prefs::Save() {
             Log::Warning("Prefs: could not copy the save to " + BackupPath() + ": " + *failure);
     }
     stored = values;
+    if (saved) saved();
     return true;
 }
 

@@ -40,6 +40,9 @@ public:
     // Writes the whole state in one transaction, when it differs from what the file holds; false,
     // with an error logged, if it failed.
     bool Save();
+    // Called after each save that succeeded, with its copy written (or not): where the files
+    // live in memory, as in the browser, this copies them to lasting storage.
+    std::function<void()> saved;
 
     // Why a store at path could not be saved, or nothing when it can: the file, if there, is a
     // regular one the game may write, and its folder (made now if missing) takes new files.
