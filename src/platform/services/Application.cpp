@@ -44,8 +44,14 @@ bool Application::OpenURL(std::string_view url) {
     // The link goes to the opener as one argument; no shell ever sees it.
     char program[] = "xdg-open";
     char* argv[] = {program, link.data(), nullptr};
+    // The opener gets none of the game's files, whichever of them are still open.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t child;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    int failed = posix_spawnp(&child, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
         Log::Warning("No program to open links with");
         return false;
     }

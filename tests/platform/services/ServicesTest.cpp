@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
@@ -82,7 +83,8 @@ public:
             (std::filesystem::temp_directory_path() / "moonbrew-opener-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         std::ofstream(folder / "xdg-open")
-            << "#!/bin/sh\necho $$ > \"" << (folder / "pid").string() << ".new\"\nmv \""
+            << "#!/bin/sh\nls -l /proc/$$/fd > \"" << (folder / "files").string() << "\"\n"
+            << "echo $$ > \"" << (folder / "pid").string() << ".new\"\nmv \""
             << (folder / "pid").string() << ".new\" \"" << (folder / "pid").string() << "\"\n";
         std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
         oldPath = std::getenv("PATH");
@@ -99,10 +101,33 @@ public:
         return pid;
     }
 
+    // What the opener had open, as `ls -l` lists it.
+    std::string Files() const {
+        std::ifstream in(folder / "files");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
 private:
     std::filesystem::path folder;
     std::string oldPath;
 };
+
+TEST(Application, TheLinkOpenerInheritsNoFileOfTheGame) {
+    TestEngine engine;
+    FakeOpener opener;
+    engine->application.launchBrowser = true;
+    // A stream of the standard library, open without close-on-exec.
+    std::filesystem::path kept =
+        std::filesystem::temp_directory_path() / ("moonbrew-kept-" + std::to_string(getpid()));
+    std::ofstream stream(kept);
+    ASSERT_TRUE(Application::OpenURL("https://example.org/moonbrew"));
+    for (int tries = 0; tries < 200 && opener.Pid() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_NE(opener.Pid(), 0);
+    EXPECT_EQ(opener.Files().find(kept.filename().string()), std::string::npos) << opener.Files();
+    stream.close();
+    std::filesystem::remove(kept);
+}
 
 TEST(Application, AnOpenedLinkLeavesNoProcessBehind) {
     TestEngine engine;
