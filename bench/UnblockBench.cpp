@@ -1,6 +1,5 @@
 // The unblock game: the level solver over every level of the game, and one frame of 09_Unblock
 // while a block is dragged.
-#include "LevelCheck.h"
 #include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
@@ -9,6 +8,7 @@
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelData.h"
 #include "minigames/unblock/UnblockLevelManager.h"
+#include "unblock_levels/LevelCheck.h"
 
 #include "platform/Engine.h"
 #include "platform/content/Resources.h"
