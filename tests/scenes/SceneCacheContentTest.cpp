@@ -1,5 +1,5 @@
 // Every scene of the game read back from the scene cache is the scene its YAML builds.
-#include "support/GameStatics.h"
+#include "core/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include "game/GameTypes.h"
