@@ -149,7 +149,8 @@ export class Browser {
       const exited = new Promise(resolve => this.child.once('exit', resolve));
       this.child.kill();
       await exited;
-      rmSync(this.profile, { recursive: true, force: true });
+      // Chromium's helpers may still be writing their last files into the profile.
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     }
   }
 }
