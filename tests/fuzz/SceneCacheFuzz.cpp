@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::SceneCache::Check(bytes, "Fuzz", engine.types, why);
     // Past the check's hashes only by chance: the decoder gets the bytes as they are too.
     platform::BuiltScene scene;
-    platform::SceneCache::Decode(bytes, engine.types, scene, why);
+    platform::SceneCache::Decode(bytes, engine, scene, why);
     return 0;
 }

@@ -53,8 +53,8 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
 
 } // namespace
 
-Content::Content(std::string directory, std::string cacheDirectory)
-    : directory(std::move(directory)), sceneCache(std::move(cacheDirectory)) {}
+Content::Content(Engine& engine, std::string directory, std::string cacheDirectory)
+    : engine(engine), directory(std::move(directory)), sceneCache(std::move(cacheDirectory)) {}
 
 void Content::NoteRead(const std::string& file) const {
     if (reading) reading->push_back(file);
@@ -177,7 +177,7 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
 
 Content::Prepared Content::Prepare(const std::string& file) const {
     Prepared prepared;
-    prepared.cached = sceneCache.Find(file, Engine::Current().types, prepared.cacheFault);
+    prepared.cached = sceneCache.Find(file, engine.types, prepared.cacheFault);
     if (!prepared.cached) prepared.document = Parse(file, prepared.error);
     return prepared;
 }
@@ -205,22 +205,22 @@ std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::st
         source = &(built[file] = {stamp, std::move(made)}).scene;
     } else {
         for (const Log::Line& line : source->logged)
-            Engine::Current().log.Write(line.level, line.text);
+            engine.log.Write(line.level, line.text);
     }
-    auto scene = std::make_unique<Scene>(name);
-    for (auto& root : ObjectCopier::CopyTrees(source->roots))
+    auto scene = std::make_unique<Scene>(name, engine);
+    for (auto& root : ObjectCopier::CopyTrees(engine.types, source->roots))
         scene->AddRoot(std::move(root));
     return scene;
 }
 
 bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
                     std::string& error) const {
-    const TypeRegistry& types = Engine::Current().types;
-    Log& log = Engine::Current().log;
+    const TypeRegistry& types = engine.types;
+    Log& log = engine.log;
     if (!prepared.cached && prepared.cacheFault.empty())
         prepared.cached = sceneCache.Find(file, types, prepared.cacheFault);
     if (prepared.cached &&
-        SceneCache::Decode(*prepared.cached, types, scene, prepared.cacheFault)) {
+        SceneCache::Decode(*prepared.cached, engine, scene, prepared.cacheFault)) {
         for (const Log::Line& line : scene.logged)
             log.Write(line.level, line.text);
         return true;
@@ -248,7 +248,7 @@ bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& sce
 bool Content::BuildRoots(const std::string& file, const ContentNode& document,
                          std::vector<std::unique_ptr<GameObject>>& roots,
                          std::string& error) const {
-    LoadContext context(DisplayName(file));
+    LoadContext context(engine, DisplayName(file));
     return LoadLocated(context, error, [&] {
         CheckVersion(document);
         CheckTopKeys(document, "objects");
@@ -269,7 +269,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
     std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
     if (!parsed) return nullptr;
     ContentNode document = parsed->root();
-    LoadContext context(DisplayName(file));
+    LoadContext context(engine, DisplayName(file));
     return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
         CheckVersion(document);
         if (document["template"]) {
@@ -286,7 +286,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         const ContentNode& body = document["asset"];
         if (!body.IsMap() || !body["type"] || !body["type"].IsScalar())
             throw ContentError(body.line(), "an asset needs a type");
-        const TypeDescriptor* type = Engine::Current().types.Find(body["type"].Scalar());
+        const TypeDescriptor* type = engine.types.Find(body["type"].Scalar());
         std::unique_ptr<Object> made = type && type->create ? type->create() : nullptr;
         auto* asset = dynamic_cast<DataAsset*>(made.get());
         if (!asset)

@@ -21,13 +21,15 @@
 namespace platform {
 
 class ContentDocument;
+class Engine;
 
 class Content {
 public:
     static constexpr int formatVersion = 1;
 
-    // With a cache folder, built scenes are kept on disk too, for the next start.
-    explicit Content(std::string directory, std::string cacheDirectory = {});
+    // Scenes are built for the engine, with its types, resources and log. With a cache folder,
+    // built scenes are kept on disk too, for the next start.
+    Content(Engine& engine, std::string directory, std::string cacheDirectory = {});
     // Forgets built scenes, and with them the assets they hold, so the next loads read them
     // again.
     void ForgetBuiltScenes() const;
@@ -78,6 +80,7 @@ private:
                     std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 
+    Engine& engine;
     std::string directory;
     SceneCache sceneCache;
     mutable std::vector<std::string>* reading = nullptr;

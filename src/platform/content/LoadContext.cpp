@@ -74,7 +74,7 @@ GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, 
 
 Asset* LoadContext::LoadAsset(const std::string& path, int line) const {
     std::string error;
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    Asset* asset = engine.resources.LoadAsset(path, &error);
     if (!asset) throw ContentError(line, error);
     return asset;
 }
@@ -83,7 +83,7 @@ Asset* LoadContext::LoadReferenced(const std::string& path, int line) const {
     std::string error;
     if (!Content::IsSafePath(path, error))
         throw ContentError(line, "bad resource path '" + path + "': " + error);
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    Asset* asset = engine.resources.LoadAsset(path, &error);
     if (!asset) Log::Error(file + ":" + std::to_string(line) + ": " + error);
     return asset;
 }

@@ -1,6 +1,7 @@
 #include "platform/content/Resources.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ObjectCopier.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +46,6 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         loading.insert(key);
         // What a resource logs as it is read is said once, not again by each copy of a scene
         // that read it first.
-        Log& log = Engine::Current().log;
         std::vector<Log::Line>* recording = log.Recording();
         log.Record(nullptr);
         std::unique_ptr<Asset> asset = loader(file, problem);
@@ -115,6 +115,15 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
 Asset* Resources::Keep(std::unique_ptr<Asset> copy) {
     copies.push_back(std::move(copy));
     return copies.back().get();
+}
+
+Asset* Resources::KeepCopy(const Asset& original) {
+    std::unique_ptr<Asset> copy = ObjectCopier::CopyAsset(types, original);
+    if (!copy) {
+        Log::Error("Cannot copy asset '" + original.name() + "': its type is not registered");
+        return nullptr;
+    }
+    return Keep(std::move(copy));
 }
 
 void Resources::Unload(Object* asset) {

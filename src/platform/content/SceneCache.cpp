@@ -1,5 +1,7 @@
 #include "platform/content/SceneCache.h"
 
+#include "platform/Engine.h"
+
 #include "platform/content/FieldCodec.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -219,10 +221,11 @@ std::optional<std::string> SceneCache::Check(std::string_view file, const std::s
     return std::nullopt;
 }
 
-bool SceneCache::Decode(std::string_view bytes, const TypeRegistry& types, BuiltScene& scene,
+bool SceneCache::Decode(std::string_view bytes, Engine& engine, BuiltScene& scene,
                         std::string& why) {
+    const TypeRegistry& types = engine.types;
     try {
-        BinaryReader in(bytes);
+        BinaryReader in(bytes, &engine);
         BuiltScene made;
         for (std::uint32_t i = 0, count = in.Count(); i < count; ++i) {
             std::uint8_t level = in.U8();

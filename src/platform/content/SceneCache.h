@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class Engine;
 class TypeRegistry;
 
 class SceneCache {
@@ -30,9 +31,9 @@ public:
     // there are none, and then `why` says what was wrong with the file there, if one was.
     std::optional<std::string> Find(const std::string& source, const TypeRegistry& types,
                                     std::string& why) const;
-    // Builds the scene from bytes that Find returned; false, with `why`, when they do not decode.
-    static bool Decode(std::string_view bytes, const TypeRegistry& types, BuiltScene& scene,
-                       std::string& why);
+    // Builds the scene from bytes that Find returned, with the engine's types and resources;
+    // false, with `why`, when they do not decode.
+    static bool Decode(std::string_view bytes, Engine& engine, BuiltScene& scene, std::string& why);
     // Writes the built form of the scene; a failure to write only costs the next start its time.
     void Keep(const std::string& source, const BuiltScene& scene, const TypeRegistry& types) const;
 
