@@ -29,7 +29,8 @@ std::map<std::string, std::string> EncodeEveryScene(TestEngine& engine) {
         if (!scene) continue;
         BuiltScene copy;
         copy.roots = ObjectCopier::CopyTrees(scene->roots());
-        encoded[name] = SceneCache::Encode(name, copy, engine->types);
+        encoded[name] =
+            engine->content.cache().Encode(engine->content.SceneFile(name), copy, engine->types);
         EXPECT_FALSE(encoded[name].empty()) << name << " has a component that cannot be kept";
     }
     return encoded;
@@ -49,11 +50,9 @@ TEST(SceneCacheOnTheGame, EverySceneReadsBackAsItsFileBuildsIt) {
     TestEngine second(MOONBREW_CONTENT_DIR, cache.string());
     RegisterGameTypes(second->types);
     for (auto& [name, bytes] : built) {
-        std::string why;
-        EXPECT_TRUE(second->content.cache()
-                        .Find(second->content.SceneFile(name), second->types, why)
-                        .has_value())
-            << name << " " << why;
+        SceneCache::Lookup found =
+            second->content.cache().Find(second->content.SceneFile(name), second->types);
+        EXPECT_TRUE(found.bytes.has_value()) << name << " " << found.cacheFault;
     }
     EXPECT_EQ(EncodeEveryScene(second), built);
     EXPECT_FALSE(second.Logged("The scene cache of"));

@@ -108,11 +108,10 @@ objects:
         return (*engine)->content.cache().CacheFile((*engine)->content.SceneFile(scene));
     }
     bool Cached(const std::string& scene) {
-        std::string why;
         return (*engine)
             ->content.cache()
-            .Find((*engine)->content.SceneFile(scene), (*engine)->types, why)
-            .has_value();
+            .Find((*engine)->content.SceneFile(scene), (*engine)->types)
+            .bytes.has_value();
     }
     // The binary form of a scene as it loads now, to compare two loads field by field.
     std::string Encoded(const std::string& scene) {
@@ -122,7 +121,8 @@ objects:
         if (!loaded) return {};
         BuiltScene copy;
         copy.roots = ObjectCopier::CopyTrees(loaded->roots());
-        return SceneCache::Encode(scene, copy, (*engine)->types);
+        return (*engine)->content.cache().Encode((*engine)->content.SceneFile(scene), copy,
+                                                 (*engine)->types);
     }
     Probe& ProbeAt(const std::string& path) {
         GameObject* object = GameObject::FindInScenes(path, true);
