@@ -250,7 +250,7 @@ bool Content::FromKept(const std::string& file, SceneCache::Lookup& kept, BuiltS
         kept.cacheFault = fault;
     if (!kept.cacheFault.empty())
         Log::Info("The scene cache of " + shown + " " + kept.cacheFault + "; it is built again");
-    Log::Debug(shown + " is read from its YAML");
+    if (sceneCache.enabled()) Log::Debug(shown + " is read from its YAML");
     return false;
 }
 

@@ -154,7 +154,7 @@ std::string SceneCache::Root() const {
 std::string SceneCache::Relative(const std::string& file) const {
     std::string root = Root();
     if (root.empty()) return {};
-    fs::path relative = fs::path(file).lexically_relative(root);
+    fs::path relative = fs::path(file).lexically_normal().lexically_relative(root);
     if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) return {};
     return relative.generic_string();
 }

@@ -25,6 +25,8 @@ public:
     // An empty folder keeps nothing on disk; an empty cooked folder has nothing cooked.
     SceneCache(std::string content, std::string directory, std::string cooked = {})
         : content(std::move(content)), directory(std::move(directory)), cooked(std::move(cooked)) {}
+    // Whether there is anything on disk to read built content from.
+    bool enabled() const { return !directory.empty() || !cooked.empty(); }
     // The game's own: below $XDG_CACHE_HOME, or ~/.cache; empty when neither is set.
     static std::string DefaultDirectory(std::string_view appId);
     // Where the built form of a source file is kept.
