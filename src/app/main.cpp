@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CommandLine options;
     if (auto error = options.Parse({argv + 1, argv + argc})) {
-        std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage());
+        std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
     if (options.version) {

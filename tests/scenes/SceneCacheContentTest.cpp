@@ -1,7 +1,7 @@
 // Every scene of the game read back from the scene cache, or cooked by the build, is the scene
 // its YAML builds.
-#include "ContentCooker.h"
-#include "support/GameStatics.h"
+#include "cook/ContentCooker.h"
+#include "core/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include "game/GameTypes.h"

@@ -1,4 +1,4 @@
-#include "ContentCooker.h"
+#include "cook/ContentCooker.h"
 
 #include "platform/Engine.h"
 #include "platform/content/SceneCache.h"

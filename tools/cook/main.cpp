@@ -1,6 +1,6 @@
 // moonbrew-cook: writes every scene and template of the content in the binary form the scene
 // cache reads, into a folder the game reads before its cache; exits 1 if any does not cook.
-#include "ContentCooker.h"
+#include "cook/ContentCooker.h"
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"
