@@ -1,6 +1,6 @@
 // Rendering the game's sounds: the 20-second menu loop, and every sound read and rendered.
-#include "RenderSound.h"
-#include "SoundReader.h"
+#include "synth/RenderSound.h"
+#include "synth/SoundReader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,15 @@
 # libraries it names: each gets an include root of its own in the build tree, holding links to its
 # folders' headers, so that an include the dependencies do not allow fails to compile.
 #
-#   moonbrew_library(NAME [FOLDERS folder...] [HEADERS folder...] [SOURCES folder...]
-#                    [FILES file...] [INTERNAL file...] [DEPENDS library...] [PUBLIC library...]
-#                    [LINK external...])
+#   moonbrew_library(NAME [ROOT folder] [FOLDERS folder...] [HEADERS folder...]
+#                    [SOURCES folder...] [FILES file...] [INTERNAL file...] [DEPENDS library...]
+#                    [PUBLIC library...] [LINK external...])
 #
 # DEPENDS are the library's own: what uses it does not see them. PUBLIC ones are passed on, for
 # the libraries whose headers the library's own headers include.
 #
-# Folders are paths below src/; a folder's own files belong to the library, not its subfolders.
+# Folders are paths below src/ (below ROOT for a library outside it, such as a tool's); a folder's
+# own files belong to the library, not its subfolders, and its main.cpp is a program's.
 # FOLDERS give the library their headers and sources, HEADERS only the headers, SOURCES only the
 # sources (a folder whose headers another library owns). FILES are single classes (a path below
 # src/ without extension, its .h and any .cpp) that the library takes from a folder another
@@ -20,22 +21,27 @@
 #
 # Every library's DEPENDS are recorded; moonbrew_check_cycles() refuses a loop among them.
 function(moonbrew_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;HEADERS;SOURCES;FILES;INTERNAL;DEPENDS;PUBLIC;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "ROOT" "FOLDERS;HEADERS;SOURCES;FILES;INTERNAL;DEPENDS;PUBLIC;LINK")
+    if(NOT arg_ROOT)
+        set(arg_ROOT src)
+    endif()
+    set(base ${PROJECT_SOURCE_DIR}/${arg_ROOT})
     set(root ${PROJECT_BINARY_DIR}/include/${name})
     set(internal_root ${PROJECT_BINARY_DIR}/include-internal/${name})
     file(REMOVE_RECURSE ${root} ${internal_root})
-    list(TRANSFORM arg_INTERNAL REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/src/\\1.h"
+    list(TRANSFORM arg_INTERNAL REPLACE "(.+)" "${base}/\\1.h"
         OUTPUT_VARIABLE internal)
     get_property(taken GLOBAL PROPERTY MOONBREW_TAKEN_FILES)
     get_property(globbed GLOBAL PROPERTY MOONBREW_GLOBBED_FILES)
     set(sources)
     set(headers)
     foreach(folder IN LISTS arg_FOLDERS arg_SOURCES)
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+        file(GLOB found CONFIGURE_DEPENDS ${base}/${folder}/*.cpp)
+        list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
         list(APPEND sources ${found})
     endforeach()
     foreach(folder IN LISTS arg_FOLDERS arg_HEADERS)
-        file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
+        file(GLOB found CONFIGURE_DEPENDS ${base}/${folder}/*.h)
         list(APPEND headers ${found})
     endforeach()
     if(taken)
@@ -44,12 +50,12 @@ function(moonbrew_library name)
     endif()
     set_property(GLOBAL APPEND PROPERTY MOONBREW_GLOBBED_FILES ${sources} ${headers})
     foreach(file IN LISTS arg_FILES)
-        set(header ${PROJECT_SOURCE_DIR}/src/${file}.h)
-        set(source ${PROJECT_SOURCE_DIR}/src/${file}.cpp)
+        set(header ${base}/${file}.h)
+        set(source ${base}/${file}.cpp)
         if(NOT EXISTS ${header})
-            message(FATAL_ERROR "${name}: no header src/${file}.h")
+            message(FATAL_ERROR "${name}: no header ${arg_ROOT}/${file}.h")
         elseif(header IN_LIST globbed)
-            message(FATAL_ERROR "${name}: src/${file}.h already belongs to its folder's library")
+            message(FATAL_ERROR "${name}: ${arg_ROOT}/${file}.h already belongs to its folder's library")
         endif()
         list(APPEND headers ${header})
         set_property(GLOBAL APPEND PROPERTY MOONBREW_TAKEN_FILES ${header})
@@ -64,7 +70,7 @@ function(moonbrew_library name)
         endif()
     endforeach()
     foreach(header IN LISTS headers)
-        file(RELATIVE_PATH link ${PROJECT_SOURCE_DIR}/src ${header})
+        file(RELATIVE_PATH link ${base} ${header})
         set(at ${root})
         if(header IN_LIST internal)
             set(at ${internal_root})

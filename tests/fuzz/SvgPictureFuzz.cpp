@@ -1,5 +1,5 @@
 // An SVG picture through our loader and the content checker's rules.
-#include "SvgRules.h"
+#include "content_check/SvgRules.h"
 #include "platform/ui/PictureLoader.h"
 
 #include <cstddef>

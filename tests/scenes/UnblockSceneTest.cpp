@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "LevelCheck.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "minigames/unblock/BlockMovement.h"
@@ -8,6 +7,7 @@
 #include "minigames/unblock/LevelSolver.h"
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelManager.h"
+#include "unblock_levels/LevelCheck.h"
 
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"

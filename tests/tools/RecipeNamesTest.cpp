@@ -1,4 +1,4 @@
-#include "RecipeNames.h"
+#include "content_check/RecipeNames.h"
 
 #include <gtest/gtest.h>
 

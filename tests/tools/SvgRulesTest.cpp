@@ -1,4 +1,4 @@
-#include "SvgRules.h"
+#include "content_check/SvgRules.h"
 
 #include <gtest/gtest.h>
 

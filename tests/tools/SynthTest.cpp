@@ -1,9 +1,9 @@
-#include "AdpcmWavFile.h"
-#include "Envelope.h"
-#include "NoteName.h"
-#include "RenderSound.h"
-#include "SoundReader.h"
-#include "WavFile.h"
+#include "synth/AdpcmWavFile.h"
+#include "synth/Envelope.h"
+#include "synth/NoteName.h"
+#include "synth/RenderSound.h"
+#include "synth/SoundReader.h"
+#include "synth/WavFile.h"
 
 #include <gtest/gtest.h>
 

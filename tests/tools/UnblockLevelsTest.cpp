@@ -1,5 +1,5 @@
-#include "LevelCheck.h"
 #include "minigames/unblock/LevelSolver.h"
+#include "unblock_levels/LevelCheck.h"
 
 #include "game/GameTypes.h"
 #include "minigames/unblock/LevelLayout.h"

@@ -1,7 +1,7 @@
-#include "ContentChecker.h"
+#include "content_check/ContentChecker.h"
 
-#include "RecipeNames.h"
-#include "SvgRules.h"
+#include "content_check/RecipeNames.h"
+#include "content_check/SvgRules.h"
 
 #include "brewing/PotionRecipe.h"
 

@@ -1,4 +1,4 @@
-#include "RecipeNames.h"
+#include "content_check/RecipeNames.h"
 
 std::vector<std::string> RecipeNameFaults(const std::vector<RecipeName>& recipes) {
     std::vector<std::string> faults;

@@ -1,5 +1,5 @@
 // moonbrew-check: loads all content and prints every fault; exits 1 if there is any.
-#include "ContentChecker.h"
+#include "content_check/ContentChecker.h"
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"

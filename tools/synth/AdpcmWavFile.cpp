@@ -1,4 +1,4 @@
-#include "AdpcmWavFile.h"
+#include "synth/AdpcmWavFile.h"
 
 #include <algorithm>
 #include <array>

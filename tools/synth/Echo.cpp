@@ -1,4 +1,4 @@
-#include "Echo.h"
+#include "synth/Echo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LowPass.h"
+#include "synth/LowPass.h"
 
 #include <algorithm>
 #include <cmath>

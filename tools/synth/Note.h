@@ -1,7 +1,7 @@
 // One note of a sound: a voice at a pitch, from its start for as long as it is held.
 #pragma once
 
-#include "Voice.h"
+#include "synth/Voice.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "NoteName.h"
+#include "synth/NoteName.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "RenderSound.h"
+#include "synth/RenderSound.h"
 
-#include "LowPass.h"
-#include "Random.h"
+#include "synth/LowPass.h"
+#include "synth/Random.h"
 
 #include <algorithm>
 #include <cmath>

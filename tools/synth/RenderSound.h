@@ -1,7 +1,7 @@
 // Renders a sound to 16-bit samples at its rate, its loudest sample at its peak level.
 #pragma once
 
-#include "Sound.h"
+#include "synth/Sound.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 // A sound to render: its notes, the buses they are mixed on, and the file it becomes.
 #pragma once
 
-#include "Echo.h"
-#include "Note.h"
+#include "synth/Echo.h"
+#include "synth/Note.h"
 
 #include <cstdint>
 #include <vector>

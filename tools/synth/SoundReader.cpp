@@ -1,7 +1,7 @@
-#include "SoundReader.h"
+#include "synth/SoundReader.h"
 
-#include "NoteName.h"
-#include "Random.h"
+#include "synth/NoteName.h"
+#include "synth/Random.h"
 
 #include <yaml-cpp/yaml.h>
 

@@ -1,7 +1,7 @@
 // Reads a sound description (YAML, see README.md); a fault names the line and what is wrong.
 #pragma once
 
-#include "Sound.h"
+#include "synth/Sound.h"
 
 #include <optional>
 #include <string>

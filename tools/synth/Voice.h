@@ -1,7 +1,7 @@
 // How a note sounds: its wave, envelope and loudness, and how its pitch and tone move.
 #pragma once
 
-#include "Envelope.h"
+#include "synth/Envelope.h"
 
 namespace synth {
 

@@ -1,6 +1,6 @@
-#include "WavFile.h"
+#include "synth/WavFile.h"
 
-#include "AdpcmWavFile.h"
+#include "synth/AdpcmWavFile.h"
 
 namespace synth {
 

@@ -1,7 +1,7 @@
 // The bytes of a 16-bit PCM mono WAV file, and of a sound's file in its own encoding.
 #pragma once
 
-#include "Sound.h"
+#include "synth/Sound.h"
 
 #include <cstdint>
 #include <span>

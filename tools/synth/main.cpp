@@ -1,7 +1,7 @@
 // moonbrew-synth SOURCE OUTPUT: renders sound descriptions to WAV files.
-#include "RenderSound.h"
-#include "SoundReader.h"
-#include "WavFile.h"
+#include "synth/RenderSound.h"
+#include "synth/SoundReader.h"
+#include "synth/WavFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "LevelCheck.h"
+#include "unblock_levels/LevelCheck.h"
 
 #include "minigames/unblock/UnblockBoard.h"
 #include "minigames/unblock/UnblockLevelData.h"

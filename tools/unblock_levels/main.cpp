@@ -1,6 +1,6 @@
 // moonbrew-unblock-levels: proves every unblock level solvable and prints its fewest drags and
 // the states searched; lists each level's faults and exits 1 when there is any.
-#include "LevelCheck.h"
+#include "unblock_levels/LevelCheck.h"
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"

@@ -51,8 +51,9 @@ static void LoadArgument(const ContentNode& node, PersistentCall& call, LoadCont
             std::string file = content.SceneFile(node.Scalar());
             if (!file.empty()) content.NoteRead(file);
             if (file.empty() || !std::filesystem::is_regular_file(file))
-                Log::Error(context.file + ":" + std::to_string(node.line()) + ": no scene '" +
-                           node.Scalar() + "' in the scenes folder");
+                context.engine.log.Write(
+                    LogLevel::Error, context.file + ":" + std::to_string(node.line()) +
+                                         ": no scene '" + node.Scalar() + "' in the scenes folder");
         }
         break;
     case ArgumentKind::Object: {

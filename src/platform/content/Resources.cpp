@@ -80,7 +80,8 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
     std::string problem;
     std::vector<Asset*> found;
     if (!folder.empty() && !Content::IsSafePath(folder, problem)) {
-        Log::Warning("Bad resource folder '" + std::string(folder) + "': " + problem);
+        log.Write(LogLevel::Warning,
+                  "Bad resource folder '" + std::string(folder) + "': " + problem);
         return found;
     }
     fs::path root = content.ResourceFile("");
@@ -103,7 +104,7 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
         if (Asset* asset = LoadAsset(path, &error))
             found.push_back(asset);
         else
-            Log::Error(error);
+            log.Write(LogLevel::Error, error);
     }
     std::stable_sort(found.begin(), found.end(), [](const Asset* a, const Asset* b) {
         return a->name() != b->name() ? a->name() < b->name()
@@ -120,7 +121,8 @@ Asset* Resources::Keep(std::unique_ptr<Asset> copy) {
 Asset* Resources::KeepCopy(const Asset& original) {
     std::unique_ptr<Asset> copy = ObjectCopier::CopyAsset(types, original);
     if (!copy) {
-        Log::Error("Cannot copy asset '" + original.name() + "': its type is not registered");
+        log.Write(LogLevel::Error,
+                  "Cannot copy asset '" + original.name() + "': its type is not registered");
         return nullptr;
     }
     return Keep(std::move(copy));
