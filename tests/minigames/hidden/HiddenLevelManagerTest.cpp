@@ -8,7 +8,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -162,15 +161,8 @@ protected:
         return Find("Canvas/Outer/ItemsToFind/View/Content/" + std::to_string(object));
     }
 
-    void TapAt(Vec3 world) {
-        Vec2 screen = Camera::main()->WorldToScreenPoint(world).xy();
-        engine->input().PointerDown(screen);
-        engine.Step();
-        engine->input().PointerUp(screen);
-        engine.Step();
-    }
-    void Tap(int object) { TapAt(Find("Canvas/Holder/O" + std::to_string(object))->position()); }
-    void TapNothing() { TapAt({0, -2, 0}); }
+    void Tap(int object) { engine.Tap(*Find("Canvas/Holder/O" + std::to_string(object))); }
+    void TapNothing() { engine.Tap(Camera::main()->WorldToScreenPoint({0, -2, 0}).xy()); }
 
     bool Playing(int object, const char* state) {
         return Find("Canvas/Holder/O" + std::to_string(object) + "/Holder")
@@ -251,13 +243,13 @@ TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListAndB
     Tap(unlisted);
     TapNothing();
     EXPECT_EQ(manager->taps.size(), 3u);
-    TapAt(Find("Canvas/Outer/ItemsToFind")->position());
+    engine.Tap(*Find("Canvas/Outer/ItemsToFind"));
     EXPECT_EQ(manager->taps.size(), 3u);
     EXPECT_TRUE(Find("Canvas/Arrows")
                     ->GetComponent<Animator>()
                     ->GetCurrentAnimatorStateInfo()
                     .IsName("BothBlinking"));
-    TapAt(Find("Canvas/HintButton")->position());
+    engine.Tap(*Find("Canvas/HintButton"));
     EXPECT_EQ(manager->taps.size(), 3u) << "the game's own buttons are not the picture";
 }
 

@@ -14,11 +14,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/objects/GameObject.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectLayout.h"
 
 #include <string>
 #include <vector>
@@ -155,17 +152,6 @@ protected:
         return nullptr;
     }
 
-    void Tap(const platform::GameObject& card) {
-        engine->layout().LayOutScenes();
-        platform::Rect bounds = platform::RectLayout::WorldRect(card);
-        platform::Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2,
-                              0};
-        platform::Vec2 at = platform::CameraView::Main().WorldToScreen(centre).xy();
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
-    }
     void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60 + 0.5)); }
 
     MiniGameMemoryGame::MemoryGameBoard* board = nullptr;
