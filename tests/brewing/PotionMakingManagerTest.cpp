@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "brewing/ItemType.h"
 #include "brewing/PotionMakingManager.h"
@@ -27,8 +28,6 @@ namespace {
 using build::Component;
 using build::Map;
 using build::Value;
-
-const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
 
 std::vector<Value> Named(const std::vector<std::string>& names) {
     std::vector<Value> list;
@@ -101,7 +100,7 @@ class Cauldron : public GameTest {
 protected:
     Cauldron() {
         for (const char* name : {"P1", "P2", "F", "I", "J", "K", "Herbs", "Plain"})
-            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", pictures::blank);
         engine.WriteFile("resources/Pics/Broken.svg", "not a picture");
         engine.WriteFile("resources/G0.yaml", Group({"P1", "P2"}));
         engine.WriteFile("resources/G1.yaml", Group({"F"}));
@@ -120,7 +119,7 @@ protected:
                          build::TemplateFile(build::Object("CreatureOwl")
                                                  .Add(build::Object("Look").Add(Component(
                                                      "Image", {{"picture", "Pics/Plain"}})))));
-        engine.WriteFile("resources/Pictures/Creatures/Golden/CreatureOwl.svg", svg);
+        engine.WriteFile("resources/Pictures/Creatures/Golden/CreatureOwl.svg", pictures::blank);
         engine.WriteFile(
             "resources/Anim/Button.yaml",
             Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed",
@@ -416,7 +415,7 @@ TEST_F(Cauldron, BackFromTheCollectionShowsTheResultAgainWithoutABrew) {
 }
 
 TEST_F(Cauldron, BadContentIsLoggedWithItsPathAndTheBrewGoesOn) {
-    engine.WriteFile("resources/Pics/P7.svg", svg);
+    engine.WriteFile("resources/Pics/P7.svg", pictures::blank);
     struct Case {
         const char* what;
         std::string potions;

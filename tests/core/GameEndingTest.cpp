@@ -9,8 +9,8 @@
 #include "platform/objects/GameObject.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CameraView.h"
-#include "platform/ui/RectLayout.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 

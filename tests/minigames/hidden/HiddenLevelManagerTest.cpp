@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/TestPictures.h"
 
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
@@ -44,9 +45,7 @@ protected:
     void Make(const Picture& setup) {
         std::string n = std::to_string(++made);
         for (int i = 0; i < setup.objects; ++i)
-            engine.WriteFile("resources/Pics/P" + std::to_string(i) + ".svg",
-                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
-                             "height=\"10\"/>\n");
+            engine.WriteFile("resources/Pics/P" + std::to_string(i) + ".svg", pictures::blank);
         engine.WriteFile("resources/Item.yaml",
                          "version: 1\nasset:\n  type: AnimatorController\n  defaultState: Idle\n"
                          "  states: [{name: Idle}, {name: Hit}, {name: Hint}]\n");

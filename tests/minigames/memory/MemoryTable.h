@@ -5,6 +5,7 @@
 
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -37,14 +38,13 @@ protected:
     // Each call writes a scene and a recipe of its own: loaded assets stay cached.
     void Make(const Table& table) {
         std::string n = std::to_string(++made);
-        const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
         std::vector<build::Value> optional;
         for (int i = 0; i < table.optionalPictures; ++i) {
-            engine.WriteFile("resources/Pics/O" + std::to_string(i) + ".svg", svg);
+            engine.WriteFile("resources/Pics/O" + std::to_string(i) + ".svg", pictures::blank);
             optional.emplace_back("Pics/O" + std::to_string(i));
         }
         for (int i = 0; i < table.recipePictures; ++i)
-            engine.WriteFile("resources/Pics/R" + std::to_string(i) + ".svg", svg);
+            engine.WriteFile("resources/Pics/R" + std::to_string(i) + ".svg", pictures::blank);
         engine.WriteFile("resources/CardAnimator.yaml",
                          build::AssetFile(build::Component(
                              "AnimatorController", {{"defaultState", "FaceDown"},
