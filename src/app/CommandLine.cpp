@@ -6,7 +6,8 @@
 
 namespace {
 
-using Handler = platform::OptionTable::Handler;
+using platform::OptionTable;
+using Handler = OptionTable::Handler;
 
 template <class N>
 bool ReadNumber(const std::string& text, N& value) {
@@ -24,21 +25,6 @@ bool ReadSize(const std::string& text, int& width, int& height) {
     width = w;
     height = h;
     return true;
-}
-
-Handler Flag(bool& on) {
-    return [&on](const std::string&) {
-        on = true;
-        return true;
-    };
-}
-
-template <class Text>
-Handler Store(Text& into) {
-    return [&into](const std::string& text) {
-        into = text;
-        return true;
-    };
 }
 
 // A number from `low` to `high`; NaN is none.
@@ -71,7 +57,7 @@ std::optional<platform::LogLevel> LogLevelNamed(const std::string& name) {
 
 } // namespace
 
-platform::OptionTable CommandLine::Table() {
+OptionTable CommandLine::Table() {
     auto logLevelOrOff = [this](const std::string& text) {
         if (text != "off") return Choice(logLevel, LogLevelNamed)(text);
         logOff = true;
@@ -80,35 +66,37 @@ platform::OptionTable CommandLine::Table() {
     auto window = [this](const std::string& text) {
         return ReadSize(text, windowWidth, windowHeight);
     };
-    return platform::OptionTable(
+    return OptionTable(
         "moonbrew",
         {
             {"--headless", "", "no window and no sound; 60 frames a second, as fast as it can", "",
-             Flag(headless)},
+             OptionTable::Flag(headless)},
             {"--frames", "N", "stop after N frames", "a whole number", Number(frames, 0L)},
             {"--seconds", "S", "stop after S seconds of game time", "a number",
              Number(seconds, 0.0)},
-            {"--scene", "NAME", "start in that scene", "a name", Store(scene)},
+            {"--scene", "NAME", "start in that scene", "a name", OptionTable::Store(scene)},
             {"--seed", "N", "seed of the random numbers", "a whole number",
              Number<std::uint64_t>(seed, 0)},
-            {"--prefs", "PATH", "the preferences file", "a path", Store(prefsPath)},
-            {"--content", "DIR", "the content folder", "a folder", Store(contentDir)},
+            {"--prefs", "PATH", "the preferences file", "a path", OptionTable::Store(prefsPath)},
+            {"--content", "DIR", "the content folder", "a folder", OptionTable::Store(contentDir)},
             {"--log-level", "LEVEL", "how much the log says: debug, info, warning, error or off",
              "debug, info, warning, error or off", logLevelOrOff},
-            {"--dump-tree", "", "print the active scene's objects at exit", "", Flag(dumpTree)},
+            {"--dump-tree", "", "print the active scene's objects at exit", "",
+             OptionTable::Flag(dumpTree)},
             {"--screenshot", "FILE", "write the last frame as a PNG file at exit", "a file",
-             Store(screenshot)},
+             OptionTable::Store(screenshot)},
             {"--window", "WxH", "the window's size at start, or of offscreen frames (1280x720)",
              "a size such as 1280x720", window},
-            {"--fullscreen", "", "start in full screen; F11 switches", "", Flag(fullscreen)},
+            {"--fullscreen", "", "start in full screen; F11 switches", "",
+             OptionTable::Flag(fullscreen)},
             {"--renderer", "KIND",
              "gpu or software: how a window is drawn (MOONBREW_RENDERER too; by default software "
              "where GL draws in software)",
              "gpu or software", Choice(renderer, platform::RendererChoiceNamed)},
             {"--script", "FILE", "play the commands of FILE at 60 frames a second, then stop",
-             "a file", Store(script)},
+             "a file", OptionTable::Store(script)},
             {"--record", "FILE", "write the play's input to FILE as a play script, with the seed",
-             "a file", Store(record)},
+             "a file", OptionTable::Store(record)},
             {"--soak", "EVENTS",
              "send random taps, drags and back presses to every scene (or the --scene given) and "
              "fail at the first fault",
@@ -116,7 +104,7 @@ platform::OptionTable CommandLine::Table() {
             {"--autoplay", "",
              "play the whole game through as a child would, and fail at the first thing that goes "
              "against what it expects",
-             "", Flag(autoplay)},
+             "", OptionTable::Flag(autoplay)},
             {"--autoplay-fail", "K",
              "autoplay, and let mini-game K (0 hidden object, 1 gardening, 2 unblock, 3 memory) "
              "run out of time on the first brew",
@@ -125,8 +113,8 @@ platform::OptionTable CommandLine::Table() {
              "how the house ad services behave: ready (default), none, fail, skip (the first "
              "service serves videos) or slow",
              "ready, none, fail, skip or slow", Choice(ads, platform::ParseHouseAdMode)},
-            {"--version", "", "print the version", "", Flag(version)},
-            {"--help", "", "print this help", "", Flag(help), "-h"},
+            {"--version", "", "print the version", "", OptionTable::Flag(version)},
+            {"--help", "", "print this help", "", OptionTable::Flag(help), "-h"},
         });
 }
 

@@ -45,6 +45,13 @@ std::string WithArgument(const std::string& spelling, const std::string& argumen
 OptionTable::OptionTable(std::string program, std::vector<Option> options)
     : program(std::move(program)), options(std::move(options)) {}
 
+OptionTable::Handler OptionTable::Flag(bool& on) {
+    return [&on](const std::string&) {
+        on = true;
+        return true;
+    };
+}
+
 const OptionTable::Option* OptionTable::Find(const std::string& spelling) const {
     for (const Option& option : options)
         if (spelling == option.name || (!option.alias.empty() && spelling == option.alias))

@@ -33,6 +33,16 @@ public:
 
     OptionTable(std::string program, std::vector<Option> options);
 
+    // Handlers for the common options: one that sets a flag, one that keeps its argument.
+    static Handler Flag(bool& on);
+    template <class Text>
+    static Handler Store(Text& into) {
+        return [&into](const std::string& text) {
+            into = text;
+            return true;
+        };
+    }
+
     // Hands each option its argument, in the order given. Returns the message for the first
     // argument that is no good, or nothing.
     std::optional<std::string> Parse(const std::vector<std::string>& arguments) const;
