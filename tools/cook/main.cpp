@@ -4,32 +4,25 @@
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"
+#include "platform/services/OptionTable.h"
 
 #include <cstdio>
 #include <string>
 
-namespace {
-
-int Usage() {
-    std::fprintf(stderr, "usage: moonbrew-cook [--content DIR] --out DIR\n");
-    return 2;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     platform::EngineOptions options;
     std::string out;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument == "--content" && i + 1 < argc)
-            options.contentDir = argv[++i];
-        else if (argument == "--out" && i + 1 < argc)
-            out = argv[++i];
-        else
-            return Usage();
+    platform::OptionTable table("moonbrew-cook",
+                                {{"--content", "DIR", "the content folder (content/ by default)",
+                                  "a folder", platform::OptionTable::Store(options.contentDir)},
+                                 {"--out", "DIR", "the folder the cooked files are written to",
+                                  "a folder", platform::OptionTable::Store(out)}});
+    std::optional<std::string> error = table.Parse({argv + 1, argv + argc});
+    if (!error && out.empty()) error = "--out needs a folder";
+    if (error) {
+        std::fprintf(stderr, "moonbrew-cook: %s\n%s", error->c_str(), table.Usage().c_str());
+        return 2;
     }
-    if (out.empty()) return Usage();
     platform::Engine engine(options);
     // What the content says of itself is the checker's to report.
     engine.log.SetMinimumLevel(platform::LogLevel::Error);

@@ -3,6 +3,7 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "platform/content/ObjectCopier.h"
 #include "platform/content/Resources.h"
 #include "platform/ui/Image.h"
 
@@ -139,7 +140,7 @@ objects:
         EXPECT_NE(loaded, nullptr) << error;
         if (!loaded) return {};
         BuiltScene copy;
-        copy.roots = ObjectCopier::CopyTrees(loaded->roots());
+        copy.roots = ObjectCopier::CopyTrees((*engine)->types, loaded->roots());
         return (*engine)->content.cache().Encode((*engine)->content.SceneFile(scene), copy,
                                                  (*engine)->types);
     }
@@ -147,6 +148,25 @@ objects:
         GameObject* object = GameObject::FindInScenes(path, true);
         EXPECT_NE(object, nullptr) << path;
         return *object->GetComponent<Probe>();
+    }
+
+    using Step = std::function<void(SceneCacheFiles&)>;
+    // Changes the bytes of the file kept for Fields, where the file is `fileOf`.
+    static Step Spoiled(std::string (SceneCacheFiles::*fileOf)(const std::string&),
+                        std::function<void(std::string&)> change) {
+        return [fileOf, change](SceneCacheFiles& test) {
+            std::string file = (test.*fileOf)("Fields");
+            std::string content = ReadBytes(file);
+            change(content);
+            WriteBytes(file, content);
+        };
+    }
+    // Fields' first number becomes -8.
+    void EditFields() {
+        std::string file = (*engine)->content.SceneFile("Fields");
+        std::string text = ReadBytes(file);
+        text.replace(text.find("number: -7"), 10, "number: -8");
+        WriteBytes(file, text);
     }
 
     fs::path root;
@@ -185,7 +205,6 @@ TEST_F(SceneCacheFiles, AColdStartReadsTheSceneBackAsItWasBuilt) {
 }
 
 TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
-    using Step = std::function<void(SceneCacheFiles&)>;
     struct Case {
         const char* what;
         Step spoil;
@@ -194,12 +213,7 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
         Step check;
     };
     auto bytes = [](std::function<void(std::string&)> change) {
-        return [change](SceneCacheFiles& test) {
-            std::string file = test.CacheFileOf("Fields");
-            std::string content = ReadBytes(file);
-            change(content);
-            WriteBytes(file, content);
-        };
+        return Spoiled(&SceneCacheFiles::CacheFileOf, std::move(change));
     };
     // Whatever took the file's place, never waited on or read without end.
     auto replaced = [](std::function<void(const std::string&)> make) {
@@ -256,14 +270,8 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
          },
          "content/scenes/Fields.yaml belongs to another file",
          {}},
-        {"the scene file changed",
-         [](SceneCacheFiles& test) {
-             std::string file = (*test.engine)->content.SceneFile("Fields");
-             std::string text = ReadBytes(file);
-             text.replace(text.find("number: -7"), 10, "number: -8");
-             WriteBytes(file, text);
-         },
-         changed, [](SceneCacheFiles& test) { EXPECT_EQ(test.ProbeAt("Canvas").number, -8); }},
+        {"the scene file changed", [](SceneCacheFiles& test) { test.EditFields(); }, changed,
+         [](SceneCacheFiles& test) { EXPECT_EQ(test.ProbeAt("Canvas").number, -8); }},
         {"a template it places changed",
          [](SceneCacheFiles& test) {
              test.engine->WriteFile("resources/Templates/Lamp.yaml",
@@ -353,7 +361,6 @@ TEST_F(SceneCacheFiles, ACookedFileIsReadFirstWhereverTheContentFolderIs) {
 }
 
 TEST_F(SceneCacheFiles, ACookedFileThatDoesNotMatchIsIgnoredAndTheYamlRead) {
-    using Step = std::function<void(SceneCacheFiles&)>;
     struct Case {
         const char* what;
         Step spoil;
@@ -361,24 +368,12 @@ TEST_F(SceneCacheFiles, ACookedFileThatDoesNotMatchIsIgnoredAndTheYamlRead) {
         int number = -7;
     };
     auto bytes = [](std::function<void(std::string&)> change) {
-        return [change](SceneCacheFiles& test) {
-            std::string file = test.CookedFileOf("Fields");
-            std::string content = ReadBytes(file);
-            change(content);
-            WriteBytes(file, content);
-        };
+        return Spoiled(&SceneCacheFiles::CookedFileOf, std::move(change));
     };
     const std::string stale = "debug: The cooked file of content/scenes/Fields.yaml is out of date";
     const std::string broken = "warning: The cooked file of content/scenes/Fields.yaml ";
     const Case cases[] = {
-        {"the scene file changed",
-         [](SceneCacheFiles& test) {
-             std::string file = (*test.engine)->content.SceneFile("Fields");
-             std::string text = ReadBytes(file);
-             text.replace(text.find("number: -7"), 10, "number: -8");
-             WriteBytes(file, text);
-         },
-         stale, -8},
+        {"the scene file changed", [](SceneCacheFiles& test) { test.EditFields(); }, stale, -8},
         {"the types' fields differ", [](SceneCacheFiles& test) { test.moreTypes = true; }, stale},
         {"another format", bytes([](std::string& b) { b[4] = static_cast<char>(b[4] + 1); }),
          broken + "is of another format; it is not used"},
