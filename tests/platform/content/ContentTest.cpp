@@ -137,11 +137,11 @@ TEST_F(ContentLoading, CopyingALiveTreeRepointsInternalReferences) {
     EXPECT_EQ(lamp, Resources::Load<Template>("Templates/Lamp")) << "one path, one object";
     GameObject* outside = GameObject::Create("Outside");
     GameObject* first = GameObject::Create("Holder");
-    first->AdoptChild(ObjectCopier::CopyTree(lamp->root()));
+    first->AdoptChild(ObjectCopier::CopyTree(engine->types, lamp->root()));
     Probe* original = first->Find("Lamp")->GetComponent<Probe>();
     original->peer = nullptr;
     original->objects = {Ref<GameObject>(outside), Ref<GameObject>(first->Find("Lamp/Glow"))};
-    auto copy = ObjectCopier::CopyTree(*original->gameObject());
+    auto copy = ObjectCopier::CopyTree(engine->types, *original->gameObject());
     Probe* copied = copy->GetComponent<Probe>();
     EXPECT_EQ(copied->objects[0].Get(), outside) << "a reference out of the tree stays";
     EXPECT_EQ(copied->objects[1].Get(), copy->Find("Glow"));

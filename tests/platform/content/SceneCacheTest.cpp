@@ -3,6 +3,7 @@
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
+#include "platform/content/ObjectCopier.h"
 #include "platform/content/Resources.h"
 #include "platform/ui/Image.h"
 
@@ -139,7 +140,7 @@ objects:
         EXPECT_NE(loaded, nullptr) << error;
         if (!loaded) return {};
         BuiltScene copy;
-        copy.roots = ObjectCopier::CopyTrees(loaded->roots());
+        copy.roots = ObjectCopier::CopyTrees((*engine)->types, loaded->roots());
         return (*engine)->content.cache().Encode((*engine)->content.SceneFile(scene), copy,
                                                  (*engine)->types);
     }
