@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -113,6 +114,16 @@ TEST(TwoEngines, AComponentJoinsTheSystemsOfItsScenesEngineWhileAnotherIsCurrent
     EXPECT_EQ(Camera::main(), thing->GetComponent<Camera>());
     EXPECT_EQ(EventSystem::current(), thing->GetComponent<EventSystem>());
     EXPECT_EQ(Physics2D::OverlapPoint({}), thing->GetComponent<BoxCollider2D>());
+}
+
+TEST(TwoEngines, AComponentOfAnObjectInNoSceneReachesNoEngine) {
+    TestEngine engine;
+    GameObject loose("Loose");
+    auto* waiter = loose.AddComponent<Waiter>();
+    EXPECT_THROW(waiter->engine(), std::logic_error);
+    Object::Destroy(&loose);
+    engine->FlushDestroys();
+    EXPECT_TRUE(engine.lines.empty()) << engine.lines[0] << ": nothing to leave";
 }
 
 // A content and a cache folder that outlive the engines, so a second start reads the cache.

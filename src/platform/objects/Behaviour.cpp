@@ -33,6 +33,11 @@ void Behaviour::RefreshState() {
 
 void Behaviour::Teardown() {
     if (tornDown) return;
+    if (!gameObject()->scene()) {
+        // Never in a scene, it joined no engine: there is nothing to leave.
+        tornDown = true;
+        return;
+    }
     Engine& engine = this->engine();
     if (live) {
         live = false;

@@ -1,4 +1,5 @@
 #include "support/Probe.h"
+#include "support/ProbeOfEveryField.h"
 #include "support/TestEngine.h"
 
 #include "platform/audio/AudioSource.h"
@@ -46,29 +47,7 @@ template:
 };
 
 TEST_F(ContentLoading, FieldsOfEveryKind) {
-    engine.LoadScene("Fields", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: Probe
-        number: -7
-        speed: 2.5
-        flag: true
-        text: "hello: world"
-        point: [1, 2]
-        place: [1, 2, 3]
-        tint: "#FF800080"
-        mood: Grumpy
-        other: Panel/Button
-        peer: Panel/Button
-        prefab: Templates/Lamp
-        recipe: Recipes/Dragon
-        numbers: [3, 1, 2]
-        objects: [Panel, ., /Other]
-        steps:
-          - {label: first, seconds: 0.5, where: Panel}
-          - {label: second}
-    children:
+    engine.LoadScene("Fields", std::string(probeOfEveryField) + R"(    children:
       - name: Panel
         children:
           - name: Button

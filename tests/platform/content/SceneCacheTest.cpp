@@ -1,6 +1,7 @@
 // Built scenes kept on disk: read back as they were built, and never trusted when anything they
 // came from changed or the file is not what was written.
 #include "support/Probe.h"
+#include "support/ProbeOfEveryField.h"
 #include "support/TestEngine.h"
 
 #include "platform/content/ObjectCopier.h"
@@ -51,29 +52,7 @@ template:
     - name: Glow
 )");
         engine->WriteFile("scenes/Other.yaml", "version: 1\nobjects:\n  - name: Elsewhere\n");
-        engine->WriteFile("scenes/Fields.yaml", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: Probe
-        number: -7
-        speed: 2.5
-        flag: true
-        text: "hello: world"
-        point: [1, 2]
-        place: [1, 2, 3]
-        tint: "#FF800080"
-        mood: Grumpy
-        other: Panel/Button
-        peer: Panel/Button
-        prefab: Templates/Lamp
-        recipe: Recipes/Dragon
-        numbers: [3, 1, 2]
-        objects: [Panel, ., /Other]
-        steps:
-          - {label: first, seconds: 0.5, where: Panel}
-          - {label: second}
-        onPoke:
+        engine->WriteFile("scenes/Fields.yaml", std::string(probeOfEveryField) + R"(        onPoke:
           - {target: Panel/Button, call: Probe.TakeInt, arg: 4}
           - {target: Panel/Button, call: Probe.TakeObject, arg: /Other}
           - {target: Panel/Button, call: Probe.TakeRecipe, arg: Recipes/Dragon}
