@@ -287,6 +287,70 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
     }
 }
 
+// Where a name is shared, a path goes on through the first of those siblings only, and the
+// file is warned about at the reference's line.
+TEST_F(ContentLoading, ReferencePathsReachTheFirstOfSiblingsOfOneName) {
+    struct Case {
+        const char* path;
+        int reached; // the number of the probe reached; -1 for none
+        const char* shared;
+    };
+    const Case cases[] = {
+        {".", 0, nullptr},
+        {"Shelf", 10, "Shelf"},
+        {"Shelf/Jar", 1, "Shelf"},
+        {"Shelf//Jar/", 1, "Shelf"},
+        {"Shelf/Lid", -1, nullptr},
+        {"Cupboard/Jar", 3, "Jar"},
+        {"/Room/Cupboard", 12, nullptr},
+        {"/Hall", 4, "Hall"},
+        {"/Hall/Room", -1, nullptr},
+        {"Nowhere", -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine.lines.clear();
+        engine.WriteFile("scenes/Paths.yaml", std::string(R"(version: 1
+objects:
+  - name: Room
+    components:
+      - {type: Probe, peer: ')") + c.path + R"('}
+    children:
+      - name: Shelf
+        components: [{type: Probe, number: 10}]
+        children:
+          - {name: Jar, components: [{type: Probe, number: 1}]}
+          - {name: Jar, components: [{type: Probe, number: 2}]}
+      - name: Shelf
+        components: [{type: Probe, number: 11}]
+        children:
+          - {name: Lid, components: [{type: Probe, number: 5}]}
+      - name: Cupboard
+        components: [{type: Probe, number: 12}]
+        children:
+          - {name: Jar, components: [{type: Probe, number: 3}]}
+          - {name: Jar, components: [{type: Probe, number: 6}]}
+  - name: Hall
+    components: [{type: Probe, number: 4}]
+  - name: Hall
+    components: [{type: Probe, number: 7}]
+)");
+        bool loaded = engine->scenes.LoadNow("Paths");
+        if (c.reached < 0) {
+            EXPECT_FALSE(loaded);
+            EXPECT_TRUE(
+                engine.Logged(std::string("Paths.yaml:5: no object at path '") + c.path + "'"));
+            continue;
+        }
+        ASSERT_TRUE(loaded) << (engine.lines.empty() ? "" : engine.lines.front());
+        EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
+        std::string warning = std::string("Paths.yaml:5: the path '") + c.path + "' passes '" +
+                              (c.shared ? c.shared : "") + "', a name that siblings share";
+        EXPECT_EQ(engine.Logged(warning), c.shared != nullptr);
+        EXPECT_EQ(engine.Logged("a name that siblings share"), c.shared != nullptr);
+    }
+}
+
 TEST_F(ContentLoading, HostileFilesAreRefused) {
     // Brackets might still begin a key, and the parser gives up looking for its colon; lists in
     // lists are nesting it takes, as deep as they go.
