@@ -2,6 +2,7 @@
 // pot bubbling and a potion pouring, on the game's content.
 #include "audio/SoundManager.h"
 #include "brewing/PotionRecipe.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 
@@ -42,8 +43,7 @@ void BM_BrewingFrame(benchmark::State& state) {
         engine.Frame(frame);
     for (auto _ : state)
         engine.Frame(frame);
-    GlobalVariables::Reset();
-    SoundManager::Reset();
+    GameStatics::Reset();
 }
 
 BENCHMARK(BM_BrewingFrame)->Unit(benchmark::kMicrosecond);

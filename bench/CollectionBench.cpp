@@ -2,6 +2,7 @@
 // monster brewed: the scene's load and the frames until its carousel has started.
 #include "audio/SoundManager.h"
 #include "core/GamePrefs.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "game/GameTypes.h"
@@ -33,8 +34,7 @@ struct FullCollection {
         GlobalVariables::previousScene = "05_SpellSelection";
     }
     ~FullCollection() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
+        GameStatics::Reset();
         MenuManager::mainSceneLoadCount = 0;
     }
     static platform::EngineOptions Options() {

@@ -1,6 +1,7 @@
 // The garden on the real "08_Gardening": one frame while the rake is rubbed over the first
 // spot's leaves and the tutorial hand travels its drag path, and the scene's build.
 #include "brewing/PotionRecipe.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "dragdrop/ItemDrag.h"
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
@@ -31,7 +32,7 @@ public:
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/CreatureBunny"));
     }
-    ~Garden() { GlobalVariables::Reset(); }
+    ~Garden() { GameStatics::Reset(); }
 
     static EngineOptions Options() {
         EngineOptions options;

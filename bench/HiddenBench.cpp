@@ -1,5 +1,6 @@
 // The hidden-object game on the real "07_HiddenObject": one frame in play, and one tap judged
 // (down, up, the ray cast and the check) among its 30 objects.
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 #include "minigames/hidden/HiddenLevelManager.h"
@@ -30,7 +31,7 @@ public:
         manager =
             GameObject::FindInScenes("Canvas/LevelManager")->GetComponent<HiddenLevelManager>();
     }
-    ~HiddenGame() { GlobalVariables::Reset(); }
+    ~HiddenGame() { GameStatics::Reset(); }
 
     static EngineOptions Options() {
         EngineOptions options;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/SoundManager.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
 #include "game/GameTypes.h"
@@ -24,8 +25,7 @@ struct HomeScreen {
         Change("02_HomeScreen");
     }
     ~HomeScreen() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
+        GameStatics::Reset();
         MenuManager::mainSceneLoadCount = 0;
         std::filesystem::remove_all(cache);
     }

@@ -1,6 +1,7 @@
 // The memory game on the real "10_MemoryGame": building a board of 4 x 3 cards with the owl's
 // recipe pairs marked, and one frame in play with the cards face down.
 #include "brewing/PotionRecipe.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 #include "minigames/memory/MemoryGameBoard.h"
@@ -37,7 +38,7 @@ public:
         // The clock must not end the game while it is measured.
         manager->timeLeft = 1 << 30;
     }
-    ~MemoryGame() { GlobalVariables::Reset(); }
+    ~MemoryGame() { GameStatics::Reset(); }
 
     static EngineOptions Options() {
         EngineOptions options;

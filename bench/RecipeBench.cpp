@@ -1,6 +1,7 @@
 // The collection record as it grows, and choosing a recipe (a copy of it and its groups).
 #include "brewing/CollectionRecord.h"
 #include "brewing/PotionRecipe.h"
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 
@@ -28,7 +29,7 @@ void BM_SaveCreatureForCollection(benchmark::State& state) {
         engine.prefs.SetString("Collection", record);
         CollectionRecord::SaveCreatureForCollection("CreatureNew");
     }
-    GlobalVariables::Reset();
+    GameStatics::Reset();
 }
 BENCHMARK(BM_SaveCreatureForCollection)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
 
@@ -58,7 +59,7 @@ void BM_ChoosePotionRecipe(benchmark::State& state) {
         // Copies are freed with the previous choice, as at a scene change.
         engine.resources.ReleaseUnused();
     }
-    GlobalVariables::Reset();
+    GameStatics::Reset();
 }
 BENCHMARK(BM_ChoosePotionRecipe)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,13 @@
 // A scene change into a generated scene of 1000 objects, to its first frame: cold (the scene,
 // its template and its pictures never read in this run; the scene cache of an earlier run on
-// disk) and preloaded (visited before). And how reading from the source grows with the scene:
+// disk), preloaded (visited before), from its YAML (no scene cache) and from the file the build
+// cooked of it. And how reading from the source grows with the scene:
 // the file parsed alone, and the change into a scene never read, at 100, 1000 and 10 000
 // objects.
 #include "platform/Engine.h"
 #include "platform/content/ContentDocument.h"
 #include "platform/content/Resources.h"
+#include "platform/content/SceneCache.h"
 #include "platform/services/ReadFile.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +53,7 @@ public:
     ~GeneratedContent() { fs::remove_all(root); }
     std::string Dir() const { return (root / "content").string(); }
     std::string CacheDir() const { return (root / "cache").string(); }
+    std::string CookedDir() const { return (root / "cooked").string(); }
 
 private:
     static std::string Scene(int rows) {
@@ -100,12 +103,29 @@ private:
 };
 
 struct BigScene {
-    explicit BigScene(int rows = 100) : content(rows), engine(Options(content)) {}
-    static platform::EngineOptions Options(const GeneratedContent& content) {
+    // Cooked: the scene and its template as the build cooks them, read before the cache.
+    explicit BigScene(int rows = 100, bool cooked = false)
+        : content(rows), engine(Options(content, cooked)) {
+        if (cooked) Cook();
+    }
+    static platform::EngineOptions Options(const GeneratedContent& content, bool cooked) {
         platform::EngineOptions options;
         options.contentDir = content.Dir();
         options.cacheDir = content.CacheDir();
+        if (cooked) options.cookedDir = content.CookedDir();
         return options;
+    }
+    void Cook() {
+        for (std::string relative : {"scenes/Big.yaml", "resources/Templates/Badge.yaml"}) {
+            std::string error;
+            std::string bytes = engine.content.Cook(
+                fs::weakly_canonical(fs::path(content.Dir()) / relative).string(), error);
+            if (bytes.empty()) throw std::runtime_error(relative + " does not cook: " + error);
+            fs::path file =
+                fs::path(content.CookedDir()) / platform::SceneCache::CookedName(relative);
+            fs::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << bytes;
+        }
     }
     void Change(const std::string& scene) {
         if (!engine.scenes.LoadNow(scene)) throw std::runtime_error("no scene " + scene);
@@ -124,8 +144,8 @@ struct BigScene {
 };
 
 void BM_ChangeToSceneOf1000(benchmark::State& state) {
-    BigScene game;
     const int mode = static_cast<int>(state.range(0));
+    BigScene game(100, mode == 3);
     game.Change("Big");
     for (auto _ : state) {
         state.PauseTiming();
@@ -133,13 +153,14 @@ void BM_ChangeToSceneOf1000(benchmark::State& state) {
             game.Change("Empty");
         else
             game.Forget();
-        if (mode == 2) fs::remove_all(game.content.CacheDir());
+        if (mode >= 2) fs::remove_all(game.content.CacheDir());
         state.ResumeTiming();
         game.Change("Big");
     }
 }
-// 1: cold; 0: preloaded; 2: cold with no scene cache either (the first start after a change).
-BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+// 1: cold; 0: preloaded; 2: cold with no scene cache either (the first start after a change);
+// 3: cold with no scene cache, from the cooked file (the first start after an install).
+BENCHMARK(BM_ChangeToSceneOf1000)->Arg(1)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSceneFile(benchmark::State& state) {
     GeneratedContent content(static_cast<int>(state.range(0) / 10));

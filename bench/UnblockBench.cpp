@@ -1,5 +1,6 @@
 // The unblock game: the level solver over every level of the game, and one frame of 09_Unblock
 // while a block is dragged.
+#include "core/GameStatics.h"
 #include "core/GlobalVariables.h"
 #include "game/GameTypes.h"
 #include "minigames/unblock/LevelLayout.h"
@@ -89,7 +90,7 @@ void BM_UnblockFrameDraggingABlock(benchmark::State& state) {
     }
     engine.input().PointerUp(at);
     engine.Frame(frame);
-    GlobalVariables::Reset();
+    GameStatics::Reset();
 }
 BENCHMARK(BM_UnblockFrameDraggingABlock)->Unit(benchmark::kMicrosecond);
 

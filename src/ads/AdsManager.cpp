@@ -32,11 +32,6 @@ AdsManager* AdsManager::Instance() {
     return instance.Get();
 }
 
-void AdsManager::Reset() {
-    OnVideoRewarded.RemoveAllListeners();
-    instance = nullptr;
-}
-
 void AdsManager::Awake() {
     gameObject()->SetName("AdsManager");
     platform::SceneManager::DontDestroyOnLoad(gameObject());

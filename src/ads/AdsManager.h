@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/AdsPort.h"
+#include "core/GameStatic.h"
 
 #include "platform/ads/AdRequest.h"
 #include "platform/ads/InterstitialAd.h"
@@ -37,13 +38,10 @@ public:
     float interstitialQuietBetween = 240;
 
     // Raised once for each video watched to its end; a callback subscribed twice runs twice.
-    // Tests reset it with the game's other statics (GameStatics).
-    static inline platform::SceneEventT<> OnVideoRewarded;
+    static inline GameStatic<platform::SceneEventT<>> OnVideoRewarded{};
 
     // The recorded facade, or the first found among the loaded objects; may be null.
     static AdsManager* Instance();
-    // The event and the instance back to their start-up state, for tests.
-    static void Reset();
 
     void ShowInterstitial() override;
     void ShowFirstServiceInterstitial();
@@ -86,7 +84,7 @@ private:
     void HandleOnAdClosed();
     void HandleOnAdLeavingApplication();
 
-    static inline platform::Ref<AdsManager> instance;
+    static inline GameStatic<platform::Ref<AdsManager>> instance{};
     platform::ListenerId yesListener = 0;
     double nextInterstitial = 0;
 };

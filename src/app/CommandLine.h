@@ -1,10 +1,11 @@
-// The program's options, read from the command line.
+// The program's options, read from the command line through the table of them.
 #pragma once
 
 #include "game/GameTypes.h"
 #include "platform/ads/HouseAdMode.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/services/LogLevel.h"
+#include "platform/services/OptionTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,5 +48,9 @@ struct CommandLine {
 
     // Returns the error message, or nothing when the arguments are good.
     std::optional<std::string> Parse(const std::vector<std::string>& arguments);
-    static const char* Usage();
+    static std::string Usage();
+
+private:
+    // Each option with its handler, which sets this command line's fields.
+    platform::OptionTable Table();
 };

@@ -20,11 +20,18 @@
 
 namespace {
 
+std::filesystem::path BesideProgram(const char* program, const char* name) {
+    std::error_code failure;
+    auto beside = std::filesystem::weakly_canonical(program, failure).parent_path() / name;
+    return failure ? std::filesystem::path() : beside;
+}
+
 std::string DefaultContentDir(const char* program) {
     // Next to the program first (an installed game), then the source tree it was built from.
+    std::filesystem::path beside = BesideProgram(program, "content");
     std::error_code failure;
-    auto beside = std::filesystem::weakly_canonical(program, failure).parent_path() / "content";
-    if (!failure && std::filesystem::is_directory(beside / "scenes")) return beside.string();
+    if (!beside.empty() && std::filesystem::is_directory(beside / "scenes", failure))
+        return beside.string();
     return MOONBREW_CONTENT_DIR;
 }
 
@@ -48,11 +55,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     CommandLine options;
     if (auto error = options.Parse({argv + 1, argv + argc})) {
-        std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage());
+        std::fprintf(stderr, "moonbrew: %s\n%s", error->c_str(), CommandLine::Usage().c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -80,6 +87,8 @@ int main(int argc, char** argv) {
     std::string unsaved = unusable ? setup.prefsPath : "";
     if (unusable) setup.prefsPath.clear();
     setup.cacheDir = platform::SceneCache::DefaultDirectory(platform::Application::identifier);
+    // What the build cooked of the content lies beside the program, built or installed.
+    setup.cookedDir = BesideProgram(argv[0], "cooked").string();
     // A grown-ups' gate or a monster must not come out the same at every start of the game.
     const bool repeatable = options.headless || options.script || options.soak || options.autoplay;
     setup.seed = options.seed.value_or(repeatable ? 1 : std::random_device()());

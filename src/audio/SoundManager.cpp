@@ -23,12 +23,6 @@ SoundManager* SoundManager::Instance() {
     return instance.Get();
 }
 
-void SoundManager::Reset() {
-    musicOn = 1;
-    soundOn = 1;
-    instance = nullptr;
-}
-
 void SoundManager::Awake() {
     // The first manager of the run stays; one that a later scene brings goes.
     if (!instance)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/AudioName.h"
+#include "core/GameStatic.h"
 
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
@@ -19,14 +20,12 @@ class AudioSource;
 class SoundManager : public platform::Behaviour {
 public:
     // 1 while on. They start on for every run and take the stored choice once a manager or a
-    // sound button starts. Tests reset them with the game's other statics (GameStatics).
-    static inline int musicOn = 1;
-    static inline int soundOn = 1;
+    // sound button starts.
+    static inline GameStatic<int> musicOn{1};
+    static inline GameStatic<int> soundOn{1};
 
     // The first manager of the run, or any found among the loaded objects; may be null.
     static SoundManager* Instance();
-    // Switches and instance back to their start-up values, for tests.
-    static void Reset();
 
     // Leaves the music alone when it already plays.
     void Play_Music(AudioName audioName);
@@ -74,5 +73,5 @@ private:
     // The source of the child of that name; null, with the missing-audio line, when none.
     platform::AudioSource* Sound(std::string_view audioName) const;
 
-    static inline platform::Ref<SoundManager> instance;
+    static inline GameStatic<platform::Ref<SoundManager>> instance{};
 };

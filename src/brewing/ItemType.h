@@ -3,13 +3,14 @@
 #pragma once
 
 #include "brewing/MiniGamesEnum.h"
+#include "core/GameStatic.h"
 
 #include "platform/objects/Behaviour.h"
 
 class ItemType : public platform::Behaviour {
 public:
     // The kind of the item picked up last, which decides how the cauldron pours it.
-    static inline MiniGamesEnum currentItemType = MiniGamesEnum::HiddenObject;
+    static inline GameStatic<MiniGamesEnum> currentItemType{MiniGamesEnum::HiddenObject};
     MiniGamesEnum type = MiniGamesEnum::HiddenObject;
 
     void ItemPickedUp();

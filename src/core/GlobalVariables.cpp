@@ -27,20 +27,11 @@ void GlobalVariables::DisableLog() {
 }
 
 void GlobalVariables::ResetGlobalVariables() {
-    characterDressUpData = {};
+    characterDressUpData = DressUpData{};
     lastMiniGamePlayed = -1;
     lastCreatureUnlocked.clear();
     selectedCharacter = "Character_0";
     selectedPotionRecipe = nullptr;
-}
-
-void GlobalVariables::Reset() {
-    ResetGlobalVariables();
-    sceneToLoad.clear();
-    previousScene.clear();
-    paused = false;
-    gameFinished = false;
-    celebrating = false;
 }
 
 void GlobalVariables::ChoosePotionRecipe(const PotionRecipe& recipe) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/DressUpData.h"
+#include "core/GameStatic.h"
 
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
@@ -12,28 +13,24 @@
 class MiniGameTasks;
 class PotionRecipe;
 
-// Every static of the game, here and elsewhere, is also reset by the tests' GameStatics::Reset
-// (tests/support/GameStatics.cpp): a new one goes there too, or tests leak it into each other.
 class GlobalVariables : public platform::Behaviour {
 public:
-    static inline std::string sceneToLoad;
-    static inline std::string selectedCharacter = "Character_0";
+    static inline GameStatic<std::string> sceneToLoad{};
+    static inline GameStatic<std::string> selectedCharacter{"Character_0"};
     // Its groups' flags are the progress of the current brew; set it with ChoosePotionRecipe.
-    static inline platform::Ref<PotionRecipe> selectedPotionRecipe;
-    static inline int lastMiniGamePlayed = -1;
-    static inline std::string previousScene;
-    static inline std::string lastCreatureUnlocked;
-    static inline bool paused = false;
+    static inline GameStatic<platform::Ref<PotionRecipe>> selectedPotionRecipe{};
+    static inline GameStatic<int> lastMiniGamePlayed{-1};
+    static inline GameStatic<std::string> previousScene{};
+    static inline GameStatic<std::string> lastCreatureUnlocked{};
+    static inline GameStatic<bool> paused{false};
     // The scene's game is over, won or lost: hints stay away from it. Each new scene clears it.
-    static inline bool gameFinished = false;
+    static inline GameStatic<bool> gameFinished{false};
     // A win's celebration or the brew's reveal is on show: nothing may cover it.
-    static inline bool celebrating = false;
-    static inline DressUpData characterDressUpData;
+    static inline GameStatic<bool> celebrating{false};
+    static inline GameStatic<DressUpData> characterDressUpData{};
 
     // Brings the brew back to its start; the scene change in progress and the pause stay.
     static void ResetGlobalVariables();
-    // Every field back to its start-up value, for tests.
-    static void Reset();
 
     // Brews on a fresh copy of the recipe and of its groups, so a recipe chosen again starts with
     // no group played and no task completed; the task pictures stay the shared ones.

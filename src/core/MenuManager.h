@@ -2,6 +2,7 @@
 // transition screen, popups and menus, the back key and the questions before leaving.
 #pragma once
 
+#include "core/GameStatic.h"
 #include "core/Menu.h"
 
 #include "platform/objects/Behaviour.h"
@@ -20,8 +21,7 @@ public:
     // Switched off before the first frame; also the popups the back key closes, last first.
     std::vector<platform::Ref<platform::GameObject>> disabledObjects;
     // Home-screen starts in this run; the first comes from the splash and is not uncovered.
-    // Tests reset it with the game's other statics (GameStatics).
-    static inline int mainSceneLoadCount = 0;
+    static inline GameStatic<int> mainSceneLoadCount{0};
     // Shown beside the home and the exit questions, so that a child who cannot read them yet
     // knows what is asked (a house, a door).
     platform::Ref<platform::Picture> homeQuestionPicture;

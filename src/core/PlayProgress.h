@@ -2,12 +2,13 @@
 // ingredient poured), so that help waits for a child who is stuck and leaves one who plays.
 #pragma once
 
+#include "core/GameStatic.h"
+
 #include "platform/content/SceneEvent.h"
 
 class PlayProgress {
 public:
-    // Tests reset it with the game's other statics (GameStatics).
-    static inline platform::SceneEventT<> stepTaken;
+    static inline GameStatic<platform::SceneEventT<>> stepTaken{};
 
     static void Step() { stepTaken.Invoke(); }
 };

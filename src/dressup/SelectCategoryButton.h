@@ -2,6 +2,7 @@
 // category being selected; the "Wands" tab makes it first, so the scene opens on the wands.
 #pragma once
 
+#include "core/GameStatic.h"
 #include "core/SceneEventTypes.h"
 
 #include "platform/objects/Behaviour.h"
@@ -11,7 +12,7 @@
 class SelectCategoryButton : public platform::Behaviour {
 public:
     // Lives for the whole run; each listener leaves it when its object is destroyed.
-    static inline SceneEventString categorySelected;
+    static inline GameStatic<SceneEventString> categorySelected{};
 
     void SelectCategory();
     void OnCategorySelected(const std::string& categoryName);

@@ -13,6 +13,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     // Where built scenes are kept for the next start; empty: in memory only.
     std::string cacheDir;
+    // What the build made of the content, read before the cache; empty: nothing cooked.
+    std::string cookedDir;
 };
 
 } // namespace platform

@@ -195,7 +195,7 @@ TEST_F(AdsManagerTest, EveryResultOfTheSecondService) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        AdsManager::Reset();
+        GameStatics::Reset();
         AdsManager& ads = Load();
         second->initializedWith.clear();
         second->Initialize("game");

@@ -79,7 +79,7 @@ TEST_F(Sounds, MusicByNameRestartsButTheNamedFormLeavesItPlaying) {
 // that is fading out turns it round without a restart.
 TEST_F(Sounds, SceneMusicCrossFadesAndTheLastPieceStops) {
     Object::Destroy(rig->object);
-    SoundManager::Reset();
+    GameStatics::Reset();
     rig.emplace(std::vector<std::string>{"ButtonClick", "GameplayMusic", "BrewMusic", "Pop"});
     AudioSource& home = rig->Source("GameplayMusic");
     AudioSource& brew = rig->Source("BrewMusic");
@@ -202,7 +202,7 @@ TEST_F(Sounds, TheFirstManagerSurvivesSceneLoadsAndALaterOneGoes) {
 }
 
 TEST_F(Sounds, TheInstanceIsFoundAmongLoadedObjectsWhenNoneIsRecorded) {
-    SoundManager::Reset();
+    GameStatics::Reset();
     EXPECT_EQ(SoundManager::Instance(), rig->manager);
     Object::Destroy(rig->object);
     engine.Step();

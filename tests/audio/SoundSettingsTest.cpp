@@ -1,5 +1,5 @@
 #include "audio/SoundRig.h"
-#include "support/GameStatics.h"
+#include "core/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include "audio/SoundSettings.h"

@@ -1,12 +1,10 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
-#include "audio/SoundManager.h"
 #include "book/SpellBook.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
-#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/input/GraphicRaycaster.h"
@@ -25,12 +23,9 @@ const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10
 
 // A book of the recipes named (each with a picture of its own name and two groups of two and
 // one tasks) over the whole screen, with its arrows, marks and a choose button.
-class Book : public ::testing::Test {
+class Book : public GameTest {
 protected:
     Book() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        RegisterGameTypes(engine->types);
         for (const char* name : {"A", "B", "C", "X", "Y", "Z"})
             engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
         engine.WriteFile(
@@ -42,10 +37,6 @@ protected:
             "resources/Anim/Transition.yaml",
             "version: 1\nasset:\n  type: AnimatorController\n  states: [{name: Still}, "
             "{name: TransitionHide}, {name: TransitionShow}]\n");
-    }
-    ~Book() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
     }
 
     void Open(const std::vector<std::string>& recipes) {
@@ -128,7 +119,6 @@ objects:
         engine.Step();
     }
 
-    TestEngine engine;
     SpellBook* book = nullptr;
 };
 

@@ -1,12 +1,10 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
-#include "audio/SoundManager.h"
 #include "brewing/ItemType.h"
 #include "brewing/PotionMakingManager.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
-#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
@@ -54,13 +52,9 @@ std::string Recipe(const std::string& creature, int groups) {
 
 // A cauldron with four game buttons, the cauldron target with its pour slots, the popup and
 // the recipe "Owl": potions P1 and P2, flower F, ingredients I and J, ingredient K.
-class Cauldron : public ::testing::Test {
+class Cauldron : public GameTest {
 protected:
     Cauldron() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        ItemType::currentItemType = MiniGamesEnum::HiddenObject;
-        RegisterGameTypes(engine->types);
         for (const char* name : {"P1", "P2", "F", "I", "J", "K", "Herbs", "Plain"})
             engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
         engine.WriteFile("resources/Pics/Broken.svg", "not a picture");
@@ -113,10 +107,6 @@ template:
 )");
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/Owl"));
-    }
-    ~Cauldron() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
     }
 
     // Marks the groups played, completes the tasks of those pictures and comes back from the
@@ -233,7 +223,6 @@ objects:
             ->text;
     }
 
-    TestEngine engine;
     PotionMakingManager* level = nullptr;
 };
 

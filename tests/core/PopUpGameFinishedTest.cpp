@@ -1,10 +1,8 @@
-#include "support/TestEngine.h"
+#include "support/GameTest.h"
 
-#include "audio/SoundManager.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
 #include "core/PopUpGameFinished.h"
-#include "game/GameTypes.h"
 
 #include "platform/content/Resources.h"
 #include "platform/ui/Image.h"
@@ -21,12 +19,9 @@ namespace {
 const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
 
 // The popup with rows of two pictures over a recipe of two groups: pictures A, B and C.
-class GameFinished : public ::testing::Test {
+class GameFinished : public GameTest {
 protected:
     GameFinished() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        RegisterGameTypes(engine->types);
         for (const char* name : {"A", "B", "C"})
             engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
         engine.WriteFile("resources/G0.yaml",
@@ -69,10 +64,6 @@ objects:
         popUp = GameObject::FindInScenes("Canvas/PopUps/PopUpGameFinished")
                     ->GetComponent<PopUpGameFinished>();
     }
-    ~GameFinished() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-    }
 
     Image& Cell(const std::string& path) {
         return *popUp->gameObject()
@@ -90,7 +81,6 @@ objects:
         GlobalVariables::lastMiniGamePlayed = 3;
     }
 
-    TestEngine engine;
     PopUpGameFinished* popUp = nullptr;
 };
 

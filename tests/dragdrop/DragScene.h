@@ -6,8 +6,8 @@
 #include "dragdrop/ItemDrag.h"
 #include "game/GameTypes.h"
 
+#include "core/GameStatics.h"
 #include "platform/input/InputSystem.h"
-#include "support/GameStatics.h"
 #include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 

@@ -2,11 +2,11 @@
 #include "dragdrop/TargetCondition_FinishAfterPeriodOfTime.h"
 #include "game/GameTypes.h"
 
+#include "core/GameStatics.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
-#include "support/GameStatics.h"
 #include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 

@@ -1,7 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "core/GameStatics.h"
 #include "platform/objects/Object.h"
-#include "support/GameStatics.h"
 #include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 

@@ -1,4 +1,4 @@
-#include "support/GameStatics.h"
+#include "core/GameStatics.h"
 #include "support/SceneBuilder.h"
 #include "support/TestEngine.h"
 

@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::Engine& engine = FuzzEngine();
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string why;
-    platform::SceneCache::Check(bytes, "Fuzz", engine.types, why);
+    const platform::SceneCache& cache = engine.content.cache();
+    cache.Check(bytes, engine.content.SceneFile("Fuzz"), engine.types, why);
     // Past the check's hashes only by chance: the decoder gets the bytes as they are too.
     platform::BuiltScene scene;
-    platform::SceneCache::Decode(bytes, engine.types, scene, why);
+    cache.Decode(bytes, engine.types, scene, why);
     return 0;
 }

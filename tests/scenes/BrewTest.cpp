@@ -1,12 +1,10 @@
+#include "support/GameTest.h"
 #include "support/RunProgram.h"
-#include "support/TestEngine.h"
 
-#include "audio/SoundManager.h"
 #include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
-#include "game/GameTypes.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/input/InputSystem.h"
@@ -27,17 +25,9 @@ using namespace platform;
 namespace {
 
 // The game's own book and cauldron, played through the pointer.
-class Brew : public ::testing::Test {
+class Brew : public GameTest {
 protected:
-    Brew() {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-        RegisterGameTypes(engine->types);
-    }
-    ~Brew() override {
-        GlobalVariables::Reset();
-        SoundManager::Reset();
-    }
+    Brew() : GameTest(MOONBREW_CONTENT_DIR) {}
 
     GameObject& At(const std::string& path) {
         GameObject* found = GameObject::FindInScenes(path, true);
@@ -111,8 +101,6 @@ protected:
             popUp.Find("AnimationHolder/Body/HeaderHolder/TextHeader")->GetComponent<Text>()->text,
             "Congratulations!");
     }
-
-    TestEngine engine{MOONBREW_CONTENT_DIR};
 };
 
 TEST_F(Brew, ABookRecipeWonWholeBrewsItsCreatureAndTryAgainOpensTheBook) {

@@ -2,7 +2,7 @@
 // game's types, on a temporary content folder or on the one given.
 #pragma once
 
-#include "support/GameStatics.h"
+#include "core/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include "game/GameTypes.h"

@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-TestEngine::TestEngine(std::string contentDir, std::string cacheDir) {
+TestEngine::TestEngine(std::string contentDir, std::string cacheDir, std::string cookedDir) {
     if (contentDir.empty()) {
         std::random_device entropy;
         temporary = fs::temp_directory_path() / ("moonbrew-test-" + std::to_string(entropy()));
@@ -18,6 +18,7 @@ TestEngine::TestEngine(std::string contentDir, std::string cacheDir) {
     platform::EngineOptions options;
     options.contentDir = contentDir;
     options.cacheDir = cacheDir;
+    options.cookedDir = cookedDir;
     engine = std::make_unique<platform::Engine>(options);
     // A test reads every line, the services' chatter too.
     engine->log.SetMinimumLevel(platform::LogLevel::Debug);

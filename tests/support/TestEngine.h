@@ -12,8 +12,9 @@ public:
     static constexpr double frame = 1.0 / 60.0;
 
     // With no folder, a temporary content folder that WriteFile fills; with a cache folder,
-    // built scenes are kept there too.
-    explicit TestEngine(std::string contentDir = {}, std::string cacheDir = {});
+    // built scenes are kept there too; with a cooked folder, they are read from there first.
+    explicit TestEngine(std::string contentDir = {}, std::string cacheDir = {},
+                        std::string cookedDir = {});
     ~TestEngine();
 
     platform::Engine& operator*() { return *engine; }

@@ -3,20 +3,19 @@
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"
+#include "platform/services/OptionTable.h"
 
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv) {
     platform::EngineOptions options;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument == "--content" && i + 1 < argc) {
-            options.contentDir = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: moonbrew-check [--content DIR]\n");
-            return 2;
-        }
+    platform::OptionTable table("moonbrew-check",
+                                {{"--content", "DIR", "the content folder (content/ by default)",
+                                  "a folder", platform::OptionTable::Store(options.contentDir)}});
+    if (std::optional<std::string> error = table.Parse({argv + 1, argv + argc})) {
+        std::fprintf(stderr, "moonbrew-check: %s\n%s", error->c_str(), table.Usage().c_str());
+        return 2;
     }
     platform::Engine engine(options);
     RegisterGameTypes(engine.types);

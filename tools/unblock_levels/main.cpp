@@ -4,6 +4,7 @@
 
 #include "game/GameTypes.h"
 #include "platform/Engine.h"
+#include "platform/services/OptionTable.h"
 
 #include <cstdio>
 #include <string>
@@ -11,16 +12,15 @@
 int main(int argc, char** argv) {
     platform::EngineOptions options;
     bool moves = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        if (argument == "--content" && i + 1 < argc) {
-            options.contentDir = argv[++i];
-        } else if (argument == "--moves") {
-            moves = true;
-        } else {
-            std::fprintf(stderr, "usage: moonbrew-unblock-levels [--content DIR] [--moves]\n");
-            return 2;
-        }
+    platform::OptionTable table("moonbrew-unblock-levels",
+                                {{"--content", "DIR", "the content folder (content/ by default)",
+                                  "a folder", platform::OptionTable::Store(options.contentDir)},
+                                 {"--moves", "", "print each level's solution, drag by drag", "",
+                                  platform::OptionTable::Flag(moves)}});
+    if (std::optional<std::string> error = table.Parse({argv + 1, argv + argc})) {
+        std::fprintf(stderr, "moonbrew-unblock-levels: %s\n%s", error->c_str(),
+                     table.Usage().c_str());
+        return 2;
     }
     platform::Engine engine(options);
     RegisterGameTypes(engine.types);

@@ -2,6 +2,8 @@
 // "CardFront/Item", is its identity.
 #pragma once
 
+#include "core/GameStatic.h"
+
 #include "platform/objects/Ref.h"
 #include "platform/ui/Button.h"
 
@@ -19,7 +21,7 @@ public:
     using Super = platform::Button;
 
     // Shared by all cards; a board left behind by an earlier visit reads empty.
-    static inline platform::Ref<MemoryGameBoard> board;
+    static inline GameStatic<platform::Ref<MemoryGameBoard>> board{};
 
     void CardClicked();
     void Reveal();

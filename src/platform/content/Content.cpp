@@ -53,8 +53,9 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
 
 } // namespace
 
-Content::Content(std::string directory, std::string cacheDirectory)
-    : directory(std::move(directory)), sceneCache(std::move(cacheDirectory)) {}
+Content::Content(std::string directory, std::string cacheDirectory, std::string cookedDirectory)
+    : directory(std::move(directory)),
+      sceneCache(this->directory, std::move(cacheDirectory), std::move(cookedDirectory)) {}
 
 void Content::NoteRead(const std::string& file) const {
     if (reading) reading->push_back(file);
@@ -177,8 +178,8 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
 
 Content::Prepared Content::Prepare(const std::string& file) const {
     Prepared prepared;
-    prepared.cached = sceneCache.Find(file, Engine::Current().types, prepared.cacheFault);
-    if (!prepared.cached) prepared.document = Parse(file, prepared.error);
+    prepared.kept = sceneCache.Find(file, Engine::Current().types);
+    if (!prepared.kept->bytes) prepared.document = Parse(file, prepared.error);
     return prepared;
 }
 
@@ -215,34 +216,62 @@ std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::st
 
 bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
                     std::string& error) const {
-    const TypeRegistry& types = Engine::Current().types;
-    Log& log = Engine::Current().log;
-    if (!prepared.cached && prepared.cacheFault.empty())
-        prepared.cached = sceneCache.Find(file, types, prepared.cacheFault);
-    if (prepared.cached &&
-        SceneCache::Decode(*prepared.cached, types, scene, prepared.cacheFault)) {
-        for (const Log::Line& line : scene.logged)
-            log.Write(line.level, line.text);
-        return true;
-    }
-    if (!prepared.cacheFault.empty())
-        Log::Info("The scene cache of " + DisplayName(file) + " " + prepared.cacheFault +
-                  "; it is built again");
+    if (!prepared.kept) prepared.kept = sceneCache.Find(file, Engine::Current().types);
+    if (FromKept(file, *prepared.kept, scene)) return true;
     if (!prepared.document) prepared.document = Parse(file, error);
     if (!prepared.document) return false;
-    std::vector<Log::Line>* outer = log.Recording();
-    log.Record(&scene.logged);
-    // Only a scene kept on disk needs to know what it was built from.
-    reading = sceneCache.enabled() ? &scene.read : nullptr;
-    bool ok = BuildRoots(file, prepared.document->root(), scene.roots, error);
-    reading = nullptr;
-    notedResources.clear();
-    log.Record(outer);
-    if (!ok) return false;
-    std::sort(scene.read.begin(), scene.read.end());
-    scene.read.erase(std::unique(scene.read.begin(), scene.read.end()), scene.read.end());
-    sceneCache.Keep(file, scene, types);
+    const ContentNode& document = prepared.document->root();
+    if (!BuildRecorded(scene, [&] { return BuildRoots(file, document, scene.roots, error); }))
+        return false;
+    sceneCache.Keep(file, scene, Engine::Current().types);
     return true;
+}
+
+bool Content::FromKept(const std::string& file, SceneCache::Lookup& kept, BuiltScene& built) const {
+    std::string shown = DisplayName(file);
+    if (kept.cookedFault == SceneCache::outOfDate)
+        Log::Debug("The cooked file of " + shown + " is out of date; it is not used");
+    else if (!kept.cookedFault.empty())
+        Log::Warning("The cooked file of " + shown + " " + kept.cookedFault + "; it is not used");
+    std::string fault;
+    if (kept.bytes && sceneCache.Decode(*kept.bytes, Engine::Current().types, built, fault)) {
+        Log::Debug(shown + " is read from " +
+                   (kept.cooked ? "the cooked folder" : "the scene cache"));
+        Log& log = Engine::Current().log;
+        for (const Log::Line& line : built.logged)
+            log.Write(line.level, line.text);
+        for (const std::string& read : built.read)
+            NoteRead(read);
+        return true;
+    }
+    if (kept.cooked)
+        Log::Warning("The cooked file of " + shown + " " + fault + "; it is not used");
+    else if (!fault.empty())
+        kept.cacheFault = fault;
+    if (!kept.cacheFault.empty())
+        Log::Info("The scene cache of " + shown + " " + kept.cacheFault + "; it is built again");
+    if (sceneCache.enabled()) Log::Debug(shown + " is read from its YAML");
+    return false;
+}
+
+bool Content::BuildRecorded(BuiltScene& built, const std::function<bool()>& build) const {
+    Log& log = Engine::Current().log;
+    std::vector<Log::Line>* outerLog = log.Recording();
+    std::vector<std::string>* outerReading = reading;
+    std::set<std::string, std::less<>> outerNoted = std::exchange(notedResources, {});
+    log.Record(&built.logged);
+    reading = &built.read;
+    bool ok = build();
+    log.Record(outerLog);
+    reading = outerReading;
+    // A build inside another, a template's in a scene's, read its files for the outer one too.
+    if (reading) outerNoted.merge(notedResources);
+    notedResources = std::move(outerNoted);
+    std::sort(built.read.begin(), built.read.end());
+    built.read.erase(std::unique(built.read.begin(), built.read.end()), built.read.end());
+    for (const std::string& read : built.read)
+        NoteRead(read);
+    return ok;
 }
 
 bool Content::BuildRoots(const std::string& file, const ContentNode& document,
@@ -264,29 +293,58 @@ bool Content::BuildRoots(const std::string& file, const ContentNode& document,
     });
 }
 
+bool Content::BuildTemplate(const std::string& file, const ContentNode& document, BuiltScene& built,
+                            std::string& error) const {
+    LoadContext context(DisplayName(file));
+    return BuildRecorded(built, [&] {
+        return LoadLocated(context, error, [&] {
+            CheckVersion(document);
+            CheckTopKeys(document, "template");
+            ObjectTreeLoader loader(context);
+            built.roots.push_back(loader.Build(document["template"]));
+            context.roots.push_back(built.roots.back().get());
+            context.ResolveDeferred();
+            return true;
+        });
+    });
+}
+
+namespace {
+
+std::unique_ptr<Asset> MakeTemplate(BuiltScene& built) {
+    auto asset = std::make_unique<Template>(std::move(built.roots.front()));
+    asset->SetName(asset->root().name());
+    return asset;
+}
+
+} // namespace
+
 std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
                                                  std::string& error) const {
+    const TypeRegistry& types = Engine::Current().types;
+    // Only templates are kept built.
+    SceneCache::Lookup kept = sceneCache.Find(file, types);
+    BuiltScene built;
+    if ((kept.bytes || !kept.cookedFault.empty() || !kept.cacheFault.empty()) &&
+        FromKept(file, kept, built) && built.roots.size() == 1)
+        return MakeTemplate(built);
     std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
     if (!parsed) return nullptr;
     ContentNode document = parsed->root();
+    if (document["template"]) {
+        built = {};
+        if (!BuildTemplate(file, document, built, error)) return nullptr;
+        sceneCache.Keep(file, built, types);
+        return MakeTemplate(built);
+    }
     LoadContext context(DisplayName(file));
     return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
         CheckVersion(document);
-        if (document["template"]) {
-            CheckTopKeys(document, "template");
-            ObjectTreeLoader loader(context);
-            std::unique_ptr<GameObject> root = loader.Build(document["template"]);
-            context.roots.push_back(root.get());
-            context.ResolveDeferred();
-            auto asset = std::make_unique<Template>(std::move(root));
-            asset->SetName(asset->root().name());
-            return asset;
-        }
         CheckTopKeys(document, "asset");
         const ContentNode& body = document["asset"];
         if (!body.IsMap() || !body["type"] || !body["type"].IsScalar())
             throw ContentError(body.line(), "an asset needs a type");
-        const TypeDescriptor* type = Engine::Current().types.Find(body["type"].Scalar());
+        const TypeDescriptor* type = types.Find(body["type"].Scalar());
         std::unique_ptr<Object> made = type && type->create ? type->create() : nullptr;
         auto* asset = dynamic_cast<DataAsset*>(made.get());
         if (!asset)
@@ -302,6 +360,28 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         }
         return owned;
     });
+}
+
+std::string Content::Cook(const std::string& file, std::string& error) const {
+    std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
+    if (!parsed) return {};
+    const ContentNode& document = parsed->root();
+    BuiltScene built;
+    bool ok = false;
+    if (document["objects"]) {
+        ok = BuildRecorded(built, [&] { return BuildRoots(file, document, built.roots, error); });
+    } else if (document["template"]) {
+        ok = BuildTemplate(file, document, built, error);
+    } else {
+        return {};
+    }
+    if (!ok) return {};
+    std::string bytes = sceneCache.Encode(file, built, Engine::Current().types);
+    if (bytes.empty())
+        error = DisplayName(file) +
+                ": its built form cannot be kept (a component that cannot be made, or a file "
+                "read outside the content folder)";
+    return bytes;
 }
 
 } // namespace platform

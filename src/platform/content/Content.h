@@ -26,8 +26,10 @@ class Content {
 public:
     static constexpr int formatVersion = 1;
 
-    // With a cache folder, built scenes are kept on disk too, for the next start.
-    explicit Content(std::string directory, std::string cacheDirectory = {});
+    // With a cache folder, built scenes and templates are kept on disk too, for the next start;
+    // with a cooked folder, what the build made of them is read first.
+    explicit Content(std::string directory, std::string cacheDirectory = {},
+                     std::string cookedDirectory = {});
     // Forgets built scenes, and with them the assets they hold, so the next loads read them
     // again.
     void ForgetBuiltScenes() const;
@@ -40,6 +42,9 @@ public:
     std::unique_ptr<Scene> LoadScene(const std::string& name, std::string& error) const;
     // A template or data asset from a YAML file below the resources folder.
     std::unique_ptr<Asset> LoadResourceFile(const std::string& file, std::string& error) const;
+    // The built form of a scene or template file, built from its YAML whatever is kept of it;
+    // empty for a data asset, or with the error when the file does not build.
+    std::string Cook(const std::string& file, std::string& error) const;
 
     // The file of a resource path, or empty when the path would leave the resources folder.
     std::string ResourceFile(std::string_view path) const;
@@ -61,8 +66,7 @@ private:
     std::shared_ptr<const ContentDocument> Parse(const std::string& file, std::string& error) const;
     // What a scene's building starts from: its bytes on disk, or else its parsed document.
     struct Prepared {
-        std::optional<std::string> cached;
-        std::string cacheFault;
+        std::optional<SceneCache::Lookup> kept;
         std::shared_ptr<const ContentDocument> document;
         std::string error;
     };
@@ -74,8 +78,14 @@ private:
     bool Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
                std::string& error) const;
     bool IsBuilt(const std::string& file) const;
+    // Decodes what was found kept of the file; the log says which was used and what was not.
+    bool FromKept(const std::string& file, SceneCache::Lookup& kept, BuiltScene& built) const;
+    // Builds from YAML, keeping what the building logged and every file it read.
+    bool BuildRecorded(BuiltScene& built, const std::function<bool()>& build) const;
     bool BuildRoots(const std::string& file, const ContentNode& document,
                     std::vector<std::unique_ptr<GameObject>>& roots, std::string& error) const;
+    bool BuildTemplate(const std::string& file, const ContentNode& document, BuiltScene& built,
+                       std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 
     std::string directory;

@@ -46,6 +46,8 @@ template <class S>
 void WriteRecord(const S& value, BinaryWriter& out);
 template <class S>
 void ReadRecord(BinaryReader& in, S& value);
+template <class S>
+std::string RecordSignature();
 
 template <class V>
 struct FieldCodec;
@@ -113,9 +115,19 @@ void ReadNumber(BinaryReader& in, V& value) {
     }
 }
 
+// Each codec names the binary form it writes in words of its own, not in the compiler's names of
+// types: a file written by one build is read by any other whose fields are the same.
 template <class V>
 requires std::is_arithmetic_v<V>
 struct FieldCodec<V> {
+    static std::string Signature() {
+        if constexpr (std::is_same_v<V, bool>)
+            return "bool";
+        else if constexpr (std::is_floating_point_v<V>)
+            return "real";
+        else
+            return std::is_signed_v<V> ? "int" : "unsigned";
+    }
     static void Load(const ContentNode& node, V& value, LoadContext&) { LoadNumber(node, value); }
     static void Copy(const V& from, V& to, const CopyContext&) { to = from; }
     static void Write(const V& value, BinaryWriter& out) { WriteNumber(out, value); }
@@ -124,6 +136,7 @@ struct FieldCodec<V> {
 
 template <>
 struct FieldCodec<std::string> {
+    static std::string Signature() { return "text"; }
     static void Load(const ContentNode& node, std::string& value, LoadContext& context);
     static void Copy(const std::string& from, std::string& to, const CopyContext&) { to = from; }
     static void Write(const std::string& value, BinaryWriter& out) { out.Text(value); }
@@ -132,6 +145,7 @@ struct FieldCodec<std::string> {
 
 template <>
 struct FieldCodec<Vec2> {
+    static std::string Signature() { return "Vec2"; }
     static void Load(const ContentNode& node, Vec2& value, LoadContext& context);
     static void Copy(const Vec2& from, Vec2& to, const CopyContext&) { to = from; }
     static void Write(const Vec2& value, BinaryWriter& out) {
@@ -146,6 +160,7 @@ struct FieldCodec<Vec2> {
 
 template <>
 struct FieldCodec<Vec2Int> {
+    static std::string Signature() { return "Vec2Int"; }
     static void Load(const ContentNode& node, Vec2Int& value, LoadContext& context);
     static void Copy(const Vec2Int& from, Vec2Int& to, const CopyContext&) { to = from; }
     static void Write(const Vec2Int& value, BinaryWriter& out) {
@@ -160,6 +175,7 @@ struct FieldCodec<Vec2Int> {
 
 template <>
 struct FieldCodec<Vec3> {
+    static std::string Signature() { return "Vec3"; }
     static void Load(const ContentNode& node, Vec3& value, LoadContext& context);
     static void Copy(const Vec3& from, Vec3& to, const CopyContext&) { to = from; }
     static void Write(const Vec3& value, BinaryWriter& out) {
@@ -176,6 +192,7 @@ struct FieldCodec<Vec3> {
 
 template <>
 struct FieldCodec<Color> {
+    static std::string Signature() { return "Color"; }
     static void Load(const ContentNode& node, Color& value, LoadContext& context);
     static void Copy(const Color& from, Color& to, const CopyContext&) { to = from; }
     static void Write(const Color& value, BinaryWriter& out) {
@@ -191,6 +208,15 @@ struct FieldCodec<Color> {
 template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
+    // A named enum's names and numbers too: renumbered values are another form.
+    static std::string Signature() {
+        std::string text = "enum " + FieldCodec<std::underlying_type_t<E>>::Signature();
+        if constexpr (EnumTraits<E>::named)
+            for (auto& [name, entry] : EnumTraits<E>::names)
+                text.append(" ").append(name).append("=").append(
+                    std::to_string(static_cast<std::underlying_type_t<E>>(entry)));
+        return text;
+    }
     static void Load(const ContentNode& node, E& value, LoadContext& context) {
         if constexpr (EnumTraits<E>::named) {
             if (std::optional<std::string> text = ScalarText(node)) {
@@ -224,6 +250,15 @@ struct FieldCodec<E> {
 
 template <class T>
 struct FieldCodec<Ref<T>> {
+    // Reading checks the type of what a reference finds, so the kind is all the form holds.
+    static std::string Signature() {
+        if constexpr (std::derived_from<T, Asset>)
+            return "asset";
+        else if constexpr (std::derived_from<T, GameObject>)
+            return "object";
+        else
+            return "component";
+    }
     static void Load(const ContentNode& node, Ref<T>& value, LoadContext& context) {
         value = nullptr;
         std::optional<ContentPath> read = ReadPath(node, "a path");
@@ -269,7 +304,10 @@ struct FieldCodec<Ref<T>> {
     }
     static void Read(BinaryReader& in, Ref<T>& value) {
         if constexpr (std::derived_from<T, Asset>) {
-            value = dynamic_cast<T*>(ReadAsset(in));
+            Asset* asset = ReadAsset(in);
+            T* typed = dynamic_cast<T*>(asset);
+            if (asset && !typed) throw BinaryReader::Damaged("an asset of another type");
+            value = typed;
         } else if constexpr (std::derived_from<T, GameObject>) {
             value = in.Object();
         } else {
@@ -283,6 +321,10 @@ struct FieldCodec<Ref<T>> {
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
+    // Appended piece by piece: GCC 12 warns falsely of overlaps on "[" + string.
+    static std::string Signature() {
+        return std::string("[").append(FieldCodec<V>::Signature()).append("]");
+    }
     static void Load(const ContentNode& node, std::vector<V>& value, LoadContext& context) {
         LoadList(
             node, &value,
@@ -318,6 +360,7 @@ struct FieldCodec<std::vector<V>> {
 // The packed bool vector hands out proxies, not references, so each entry goes through a bool.
 template <>
 struct FieldCodec<std::vector<bool>> {
+    static std::string Signature() { return "[bool]"; }
     static void Load(const ContentNode& node, std::vector<bool>& value, LoadContext& context) {
         LoadList(
             node, &value,
@@ -351,6 +394,7 @@ struct FieldCodec<std::vector<bool>> {
 // constrained partial specialisation.
 template <DescribedRecord S>
 struct FieldCodec<S> {
+    static std::string Signature() { return RecordSignature<S>(); }
     static void Load(const ContentNode& node, S& value, LoadContext& context) {
         LoadRecord(node, value, context);
     }

@@ -1,5 +1,6 @@
 #include "platform/content/SceneCache.h"
 
+#include "platform/content/Content.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/TypeRegistry.h"
 
@@ -140,17 +141,39 @@ std::string SceneCache::CacheFile(const std::string& source) const {
     return (fs::path(directory) / name).string();
 }
 
+std::string SceneCache::CookedName(const std::string& relative) {
+    return fs::path(relative).replace_extension(".scene").generic_string();
+}
+
+std::string SceneCache::Root() const {
+    std::error_code failure;
+    fs::path root = fs::weakly_canonical(content, failure);
+    return failure ? std::string() : root.string();
+}
+
+std::string SceneCache::Relative(const std::string& file) const {
+    std::string root = Root();
+    if (root.empty()) return {};
+    fs::path relative = fs::path(file).lexically_normal().lexically_relative(root);
+    if (relative.empty() || *relative.begin() == ".." || relative.is_absolute()) return {};
+    return relative.generic_string();
+}
+
 std::string SceneCache::Encode(const std::string& source, const BuiltScene& scene,
-                               const TypeRegistry& types) {
+                               const TypeRegistry& types) const {
     for (auto& root : scene.roots)
         if (!Describable(*root, types)) return {};
+    std::string relative = Relative(source);
+    if (relative.empty()) return {};
     BinaryWriter out;
-    out.Text(source);
+    out.Text(relative);
     out.U64(FileHash(source));
     out.U64(TypesHash(types));
     out.U32(static_cast<std::uint32_t>(scene.read.size()));
     for (const std::string& file : scene.read) {
-        out.Text(file);
+        std::string read = Relative(file);
+        if (read.empty()) return {};
+        out.Text(read);
         out.U64(FileHash(file));
     }
     out.U32(static_cast<std::uint32_t>(scene.logged.size()));
@@ -174,7 +197,7 @@ std::string SceneCache::Encode(const std::string& source, const BuiltScene& scen
 }
 
 std::optional<std::string> SceneCache::Check(std::string_view file, const std::string& source,
-                                             const TypeRegistry& types, std::string& why) {
+                                             const TypeRegistry& types, std::string& why) const {
     if (file.size() < headerSize) {
         why = "is truncated";
         return std::nullopt;
@@ -197,22 +220,28 @@ std::optional<std::string> SceneCache::Check(std::string_view file, const std::s
     }
     try {
         BinaryReader in(payload);
-        if (in.Text() != source) {
+        std::string relative = Relative(source);
+        if (relative.empty() || in.Text() != relative) {
             why = "belongs to another file";
             return std::nullopt;
         }
         std::uint64_t sourceHash = in.U64();
         std::uint64_t typesHash = in.U64();
+        // What Decode reads starts at the list of files read.
+        std::string_view rest = payload.substr(payload.size() - in.remaining());
         bool current = sourceHash == FileHash(source) && typesHash == TypesHash(types);
         for (std::uint32_t i = 0, count = in.Count(); current && i < count; ++i) {
             std::string read = in.Text();
-            current = in.U64() == FileHash(read);
+            std::string unsafe;
+            if (!Content::IsSafePath(read, unsafe))
+                throw BinaryReader::Damaged("a file outside the content folder");
+            current = in.U64() == FileHash(content + "/" + read);
         }
         if (!current) {
-            why = "is out of date";
+            why = outOfDate;
             return std::nullopt;
         }
-        return std::string(payload.substr(payload.size() - in.remaining()));
+        return std::string(rest);
     } catch (const BinaryReader::Damaged& failure) {
         why = std::string("is damaged: ") + failure.what();
     }
@@ -220,10 +249,15 @@ std::optional<std::string> SceneCache::Check(std::string_view file, const std::s
 }
 
 bool SceneCache::Decode(std::string_view bytes, const TypeRegistry& types, BuiltScene& scene,
-                        std::string& why) {
+                        std::string& why) const {
     try {
         BinaryReader in(bytes);
         BuiltScene made;
+        fs::path root = Root();
+        for (std::uint32_t i = 0, count = in.Count(); i < count; ++i) {
+            made.read.push_back((root / in.Text()).string());
+            in.U64();
+        }
         for (std::uint32_t i = 0, count = in.Count(); i < count; ++i) {
             std::uint8_t level = in.U8();
             if (level > static_cast<std::uint8_t>(LogLevel::Error))
@@ -246,11 +280,10 @@ bool SceneCache::Decode(std::string_view bytes, const TypeRegistry& types, Built
     return false;
 }
 
-std::optional<std::string> SceneCache::Find(const std::string& source, const TypeRegistry& types,
-                                            std::string& why) const {
-    if (!enabled()) return std::nullopt;
+std::optional<std::string> SceneCache::FindIn(const std::string& file, const std::string& source,
+                                              const TypeRegistry& types, std::string& why) const {
     std::string unreadable;
-    std::optional<std::string> bytes = ReadFile(CacheFile(source), unreadable);
+    std::optional<std::string> bytes = ReadFile(file, unreadable);
     if (!bytes) {
         if (unreadable != "no such file") why = "cannot be read: " + unreadable;
         return std::nullopt;
@@ -258,9 +291,22 @@ std::optional<std::string> SceneCache::Find(const std::string& source, const Typ
     return Check(*bytes, source, types, why);
 }
 
+SceneCache::Lookup SceneCache::Find(const std::string& source, const TypeRegistry& types) const {
+    Lookup found;
+    std::string relative = cooked.empty() ? std::string() : Relative(source);
+    if (!relative.empty()) {
+        found.bytes = FindIn((fs::path(cooked) / CookedName(relative)).string(), source, types,
+                             found.cookedFault);
+        found.cooked = found.bytes.has_value();
+    }
+    if (!found.bytes && !directory.empty())
+        found.bytes = FindIn(CacheFile(source), source, types, found.cacheFault);
+    return found;
+}
+
 void SceneCache::Keep(const std::string& source, const BuiltScene& scene,
                       const TypeRegistry& types) const {
-    if (!enabled()) return;
+    if (directory.empty()) return;
     std::string bytes = Encode(source, scene, types);
     if (bytes.empty()) return;
     std::error_code failure;

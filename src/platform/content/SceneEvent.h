@@ -112,6 +112,10 @@ using SceneEvent = SceneEventT<>;
 
 template <class... Args>
 struct FieldCodec<SceneEventT<Args...>> {
+    static std::string Signature() {
+        return ("event" + ... +
+                (" " + std::to_string(static_cast<int>(EventArgumentKind<Args>::kind))));
+    }
     static void Load(const ContentNode& node, SceneEventT<Args...>& value, LoadContext& context) {
         PersistentCall::LoadList(node, value.persistent, context,
                                  sizeof...(Args) == 1 ? EventArgumentKind<Args...>::kind

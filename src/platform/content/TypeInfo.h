@@ -21,24 +21,6 @@ concept OperationResult = std::is_void_v<R> || std::is_same_v<R, Routine>;
 // Marks a reference field that must point at some other object than the one holding it.
 struct OtherObject {};
 
-template <class M>
-struct IsList : std::false_type {};
-template <class V>
-struct IsList<std::vector<V>> : std::true_type {};
-
-template <class M>
-std::string FieldSignature() {
-    std::string text = typeid(M).name();
-    if constexpr (DescribedRecord<M>) {
-        for (auto& field : RecordDescriptor<M>().fields)
-            text.append(" ").append(field.name).append(":").append(field.signature);
-    } else if constexpr (IsList<M>::value) {
-        // Appended piece by piece: GCC 12 warns falsely of overlaps on "[" + string.
-        text.append("[").append(FieldSignature<typename M::value_type>()).append("]");
-    }
-    return text;
-}
-
 class TypeInfo {
 public:
     // Turns a pointer to the described type into a pointer to one class of its parent chain.
@@ -70,7 +52,7 @@ public:
              [member, cast](void* instance, BinaryReader& in) {
                  FieldCodec<M>::Read(in, static_cast<C*>(cast(instance))->*member);
              },
-             FieldSignature<M>()});
+             FieldCodec<M>::Signature()});
     }
 
     // Loading reports such a field pointing at the object holding it: the type would switch or
@@ -223,6 +205,14 @@ void WriteRecord(const S& value, BinaryWriter& out) {
     const TypeDescriptor& descriptor = RecordDescriptor<S>();
     out.U32(static_cast<std::uint32_t>(descriptor.fields.size()));
     descriptor.WriteFields(&value, out);
+}
+
+template <class S>
+std::string RecordSignature() {
+    std::string text = "{";
+    for (auto& field : RecordDescriptor<S>().fields)
+        text.append(field.name).append(":").append(field.signature).append(";");
+    return text.append("}");
 }
 
 template <class S>

@@ -21,6 +21,7 @@ public:
 // whole file: the object then shows nothing.
 template <>
 struct FieldCodec<Ref<Picture>> {
+    static std::string Signature() { return "picture"; }
     static void Load(const ContentNode& node, Ref<Picture>& value, LoadContext& context);
     static void Copy(const Ref<Picture>& from, Ref<Picture>& to, const CopyContext&) { to = from; }
     // A stand-in is written as the path it stands for; reading tries that path again.

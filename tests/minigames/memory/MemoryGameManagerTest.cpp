@@ -57,7 +57,7 @@ TEST_F(MemoryManager, APairFoundCompletesItsTaskAndNoOther) {
 TEST_F(MemoryManager, TheLastPairEndsTheGameAtOnceAndTheClockStops) {
     for (int recipe : {2, -1}) {
         SCOPED_TRACE(recipe < 0 ? "no recipe" : "a recipe");
-        GlobalVariables::Reset();
+        GameStatics::Reset();
         engine.lines.clear();
         Make({.boardSize = {2, 2}, .flashDuration = 0, .recipePictures = recipe, .timer = 30});
         std::set<const Picture*> pictures;

@@ -7,10 +7,10 @@
 #include "minigames/unblock/BlockMovement.h"
 #include "minigames/unblock/UnblockBoard.h"
 
+#include "core/GameStatics.h"
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Camera.h"
-#include "support/GameStatics.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

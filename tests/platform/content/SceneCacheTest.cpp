@@ -98,21 +98,39 @@ objects:
         fs::remove_all(root);
     }
     // A new start of the game: nothing in memory, the cache folder as the last one left it.
-    void Start() {
+    void Start(const std::string& content = "content") {
         engine.reset();
-        engine = std::make_unique<TestEngine>((root / "content").string(), cacheDir());
+        engine = std::make_unique<TestEngine>((root / content).string(), cacheDir(),
+                                              (root / "cooked").string());
         RegisterProbeTypes((*engine)->types);
+        if (moreTypes) (*engine)->types.Register<Recipe>("Menu");
     }
     std::string cacheDir() const { return (root / "cache").string(); }
+    // What the build makes of these files below the content folder.
+    void Cook(std::initializer_list<std::string> files) {
+        for (const std::string& relative : files) {
+            std::string error;
+            std::string bytes = (*engine)->content.Cook(
+                (fs::path((*engine)->content.ResourceFile("")).parent_path() / relative).string(),
+                error);
+            ASSERT_EQ(error, "") << relative;
+            ASSERT_NE(bytes, "") << relative;
+            fs::path file = root / "cooked" / SceneCache::CookedName(relative);
+            fs::create_directories(file.parent_path());
+            WriteBytes(file.string(), bytes);
+        }
+    }
+    std::string CookedFileOf(const std::string& scene) {
+        return (root / "cooked" / "scenes" / (scene + ".scene")).string();
+    }
     std::string CacheFileOf(const std::string& scene) {
         return (*engine)->content.cache().CacheFile((*engine)->content.SceneFile(scene));
     }
     bool Cached(const std::string& scene) {
-        std::string why;
         return (*engine)
             ->content.cache()
-            .Find((*engine)->content.SceneFile(scene), (*engine)->types, why)
-            .has_value();
+            .Find((*engine)->content.SceneFile(scene), (*engine)->types)
+            .bytes.has_value();
     }
     // The binary form of a scene as it loads now, to compare two loads field by field.
     std::string Encoded(const std::string& scene) {
@@ -122,7 +140,8 @@ objects:
         if (!loaded) return {};
         BuiltScene copy;
         copy.roots = ObjectCopier::CopyTrees(loaded->roots());
-        return SceneCache::Encode(scene, copy, (*engine)->types);
+        return (*engine)->content.cache().Encode((*engine)->content.SceneFile(scene), copy,
+                                                 (*engine)->types);
     }
     Probe& ProbeAt(const std::string& path) {
         GameObject* object = GameObject::FindInScenes(path, true);
@@ -130,8 +149,28 @@ objects:
         return *object->GetComponent<Probe>();
     }
 
+    using Step = std::function<void(SceneCacheFiles&)>;
+    // Changes the bytes of the file kept for Fields, where the file is `fileOf`.
+    static Step Spoiled(std::string (SceneCacheFiles::*fileOf)(const std::string&),
+                        std::function<void(std::string&)> change) {
+        return [fileOf, change](SceneCacheFiles& test) {
+            std::string file = (test.*fileOf)("Fields");
+            std::string content = ReadBytes(file);
+            change(content);
+            WriteBytes(file, content);
+        };
+    }
+    // Fields' first number becomes -8.
+    void EditFields() {
+        std::string file = (*engine)->content.SceneFile("Fields");
+        std::string text = ReadBytes(file);
+        text.replace(text.find("number: -7"), 10, "number: -8");
+        WriteBytes(file, text);
+    }
+
     fs::path root;
     std::unique_ptr<TestEngine> engine;
+    bool moreTypes = false;
 };
 
 TEST_F(SceneCacheFiles, AColdStartReadsTheSceneBackAsItWasBuilt) {
@@ -165,7 +204,6 @@ TEST_F(SceneCacheFiles, AColdStartReadsTheSceneBackAsItWasBuilt) {
 }
 
 TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
-    using Step = std::function<void(SceneCacheFiles&)>;
     struct Case {
         const char* what;
         Step spoil;
@@ -174,12 +212,7 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
         Step check;
     };
     auto bytes = [](std::function<void(std::string&)> change) {
-        return [change](SceneCacheFiles& test) {
-            std::string file = test.CacheFileOf("Fields");
-            std::string content = ReadBytes(file);
-            change(content);
-            WriteBytes(file, content);
-        };
+        return Spoiled(&SceneCacheFiles::CacheFileOf, std::move(change));
     };
     // Whatever took the file's place, never waited on or read without end.
     auto replaced = [](std::function<void(const std::string&)> make) {
@@ -236,14 +269,8 @@ TEST_F(SceneCacheFiles, ACacheFileThatIsNotWhatWasWrittenIsBuiltAgain) {
          },
          "content/scenes/Fields.yaml belongs to another file",
          {}},
-        {"the scene file changed",
-         [](SceneCacheFiles& test) {
-             std::string file = (*test.engine)->content.SceneFile("Fields");
-             std::string text = ReadBytes(file);
-             text.replace(text.find("number: -7"), 10, "number: -8");
-             WriteBytes(file, text);
-         },
-         changed, [](SceneCacheFiles& test) { EXPECT_EQ(test.ProbeAt("Canvas").number, -8); }},
+        {"the scene file changed", [](SceneCacheFiles& test) { test.EditFields(); }, changed,
+         [](SceneCacheFiles& test) { EXPECT_EQ(test.ProbeAt("Canvas").number, -8); }},
         {"a template it places changed",
          [](SceneCacheFiles& test) {
              test.engine->WriteFile("resources/Templates/Lamp.yaml",
@@ -309,6 +336,130 @@ TEST_F(SceneCacheFiles, NoCacheFolderKeepsNothingOnDisk) {
     RegisterProbeTypes((*engine)->types);
     ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
     EXPECT_FALSE(fs::exists(cacheDir()));
+}
+
+TEST_F(SceneCacheFiles, ACookedFileIsReadFirstWhereverTheContentFolderIs) {
+    std::string built = Encoded("Fields");
+    Cook({"scenes/Fields.yaml", "resources/Templates/Lamp.yaml"});
+    fs::remove_all(cacheDir());
+    fs::rename(root / "content", root / "installed");
+    Start("installed");
+    EXPECT_EQ(Encoded("Fields"), built);
+    EXPECT_TRUE(engine->Logged("debug: content/scenes/Fields.yaml is read from the cooked folder"));
+    EXPECT_TRUE(engine->Logged(
+        "debug: content/resources/Templates/Lamp.yaml is read from the cooked folder"))
+        << "the template a field holds is read cooked too";
+    EXPECT_TRUE(engine->Logged("content/scenes/Fields.yaml:41: no resource 'Recipes/Unknown'"));
+    EXPECT_FALSE(fs::exists(cacheDir())) << "nothing built, so nothing kept";
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
+    EXPECT_EQ(ProbeAt("Canvas/Panel/Desk Lamp").number, 9);
+    Template* lamp = Resources::Load<Template>("Templates/Lamp");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->name(), "Lamp");
+    EXPECT_EQ(lamp->root().GetComponent<Probe>()->other.Get(), lamp->root().children()[0].get());
+}
+
+TEST_F(SceneCacheFiles, ACookedFileThatDoesNotMatchIsIgnoredAndTheYamlRead) {
+    struct Case {
+        const char* what;
+        Step spoil;
+        std::string line;
+        int number = -7;
+    };
+    auto bytes = [](std::function<void(std::string&)> change) {
+        return Spoiled(&SceneCacheFiles::CookedFileOf, std::move(change));
+    };
+    const std::string stale = "debug: The cooked file of content/scenes/Fields.yaml is out of date";
+    const std::string broken = "warning: The cooked file of content/scenes/Fields.yaml ";
+    const Case cases[] = {
+        {"the scene file changed", [](SceneCacheFiles& test) { test.EditFields(); }, stale, -8},
+        {"the types' fields differ", [](SceneCacheFiles& test) { test.moreTypes = true; }, stale},
+        {"another format", bytes([](std::string& b) { b[4] = static_cast<char>(b[4] + 1); }),
+         broken + "is of another format; it is not used"},
+        {"cut short", bytes([](std::string& b) { b.resize(b.size() / 2); }),
+         broken + "is truncated; it is not used"},
+        {"a damaged byte", bytes([](std::string& b) { b[b.size() - 20] ^= 0x40; }),
+         broken + "is damaged; it is not used"},
+        {"some other file", bytes([](std::string& b) { b = "#!/bin/sh\necho this is no scene\n"; }),
+         broken + "is not a scene cache; it is not used"},
+        {"another scene's",
+         [](SceneCacheFiles& test) {
+             fs::copy_file(test.CookedFileOf("Other"), test.CookedFileOf("Fields"),
+                           fs::copy_options::overwrite_existing);
+         },
+         broken + "belongs to another file; it is not used"},
+    };
+    const std::string source = ReadBytes((*engine)->content.SceneFile("Fields"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        moreTypes = false;
+        WriteBytes((*engine)->content.SceneFile("Fields"), source);
+        Start();
+        Cook({"scenes/Fields.yaml", "scenes/Other.yaml"});
+        fs::remove_all(cacheDir());
+        c.spoil(*this);
+        Start();
+        EXPECT_NE(Encoded("Fields"), "");
+        EXPECT_TRUE(engine->Logged(c.line)) << testing::PrintToString(engine->lines);
+        EXPECT_TRUE(engine->Logged("debug: content/scenes/Fields.yaml is read from its YAML"));
+        EXPECT_TRUE(fs::is_regular_file(CacheFileOf("Fields"))) << "the cache filled as ever";
+        ASSERT_TRUE((*engine)->scenes.LoadNow("Fields"));
+        EXPECT_EQ(ProbeAt("Canvas").number, c.number);
+    }
+}
+
+// A template read cooked while a scene is built still ties the scene to the template it places.
+TEST_F(SceneCacheFiles, ASceneBuiltOnACookedTemplateIsBuiltAgainWhenWhatItPlacesChanges) {
+    engine->WriteFile("resources/Templates/Shade.yaml", "version: 1\ntemplate:\n  name: Shade\n");
+    engine->WriteFile("resources/Templates/Stand.yaml",
+                      "version: 1\ntemplate:\n  name: Stand\n  children:\n"
+                      "    - {template: Templates/Shade}\n");
+    engine->WriteFile("scenes/Room.yaml",
+                      "version: 1\nobjects:\n  - {template: Templates/Stand}\n");
+    Cook({"resources/Templates/Stand.yaml"});
+    Start();
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
+    ASSERT_TRUE(engine->Logged(
+        "debug: content/resources/Templates/Stand.yaml is read from the cooked folder"));
+    engine->WriteFile("resources/Templates/Shade.yaml",
+                      "version: 1\ntemplate:\n  name: Shade\n  children:\n    - name: Tassel\n");
+    Start();
+    ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
+    EXPECT_TRUE(engine->Logged("info: The scene cache of content/scenes/Room.yaml is out of date"));
+    EXPECT_NE(GameObject::FindInScenes("Stand/Shade/Tassel"), nullptr);
+}
+
+// A cooked file is read by every build of the game, whatever compiler made it: the types' fields
+// are signed in the codecs' own words, never in a compiler's names of types.
+TEST(FieldSignature, NamesTheBinaryFormInWordsOfItsOwn) {
+    TestEngine engine;
+    RegisterProbeTypes(engine->types);
+    const std::pair<const char*, const char*> expected[] = {
+        {"number", "int"},
+        {"speed", "real"},
+        {"flag", "bool"},
+        {"text", "text"},
+        {"point", "Vec2"},
+        {"place", "Vec3"},
+        {"tint", "Color"},
+        {"mood", "enum int Calm=0 Happy=1 Grumpy=2"},
+        {"other", "object"},
+        {"peer", "component"},
+        {"prefab", "asset"},
+        {"recipe", "asset"},
+        {"numbers", "[int]"},
+        {"objects", "[object]"},
+        {"steps", "[{label:text;seconds:real;where:object;}]"},
+        {"onPoke", "event"},
+        {"onCount", "event 1"},
+    };
+    const TypeDescriptor* probe = engine->types.Find("Probe");
+    ASSERT_NE(probe, nullptr);
+    for (auto& [field, signature] : expected) {
+        const FieldBinding* binding = probe->FindField(field);
+        ASSERT_NE(binding, nullptr) << field;
+        EXPECT_EQ(binding->signature, signature) << field;
+    }
 }
 
 } // namespace
