@@ -69,10 +69,10 @@ GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, 
         return named->first;
     };
     std::string_view rest = path;
-    if (rest.starts_with('/')) {
-        rest.remove_prefix(1);
-        std::string_view rootName = rest.substr(0, rest.find('/'));
-        rest = rootName.size() < rest.size() ? rest.substr(rootName.size() + 1) : "";
+    if (path.starts_with('/')) {
+        path.remove_prefix(1);
+        std::string_view rootName = path.substr(0, path.find('/'));
+        rest = rootName.size() < path.size() ? path.substr(rootName.size() + 1) : "";
         found = step(nullptr, rootName);
     } else if (from) {
         found = from->root();

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Compositor.h"
+#include "platform/sdl/GlDevices.h"
 #include "platform/sdl/MarginTrimmer.h"
 #include "platform/sdl/PictureRasteriser.h"
 #include "platform/sdl/PixelBlend.h"
@@ -45,36 +46,18 @@ SurfacePtr SoftDot() {
     return surface;
 }
 
-// What the current GL context says it is ("llvmpipe (LLVM 15.0.6, 256 bits)").
-std::string CurrentGlRenderer() {
-    constexpr unsigned glRenderer = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
-}
-
-// The renderer's GL driver; empty for a renderer that is not GL.
+// What the renderer's GL context says it is ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty for a
+// renderer that is not GL.
 std::string GlRendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 ||
         !std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext())
         return {};
-    return CurrentGlRenderer();
-}
-
-// The GL driver, asked on a hidden window of its own: finding it out neither builds SDL's
-// renderer nor makes the game's window a GL one. Empty without GL.
-std::string GlDriverName() {
-    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) return {};
-    std::string name;
-    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
-        name = CurrentGlRenderer();
-        SDL_GL_DeleteContext(context);
-    }
-    SDL_DestroyWindow(probe);
-    return name;
+    constexpr unsigned glRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 Uint8 Channel(float value) {
@@ -110,13 +93,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, Renderer
                                                     std::string& error) {
     std::string why = "as asked";
     if (choice != RendererChoice::Software) {
-        std::string driver = choice == RendererChoice::Automatic ? GlDriverName() : "";
+        // Without a GPU the renderer would only be built to learn that it draws in software.
+        bool noGpu = choice == RendererChoice::Automatic && OnlySoftwareGlDevices();
         RendererPtr renderer(
-            IsSoftwareRasteriser(driver)
-                ? nullptr
-                : SDL_CreateRenderer(window, -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-        if (renderer) driver = GlRendererName(renderer.get());
+            noGpu ? nullptr
+                  : SDL_CreateRenderer(window, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        std::string driver = renderer ? GlRendererName(renderer.get()) : std::string();
         if (renderer && (choice == RendererChoice::Gpu || !IsSoftwareRasteriser(driver))) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(renderer.get(), &info);
@@ -129,7 +112,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, Renderer
             mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
             return std::make_unique<SdlRenderer>(std::move(renderer));
         }
-        why = IsSoftwareRasteriser(driver)
+        why = noGpu ? std::string("since GL has no device but Mesa's software rasteriser")
+              : renderer
                   ? "since the GL driver " + driver + " draws in software"
                   : std::string("since there is no accelerated renderer (") + SDL_GetError() + ")";
     }

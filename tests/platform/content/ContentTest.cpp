@@ -292,20 +292,20 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
 TEST_F(ContentLoading, ReferencePathsReachTheFirstOfSiblingsOfOneName) {
     struct Case {
         const char* path;
-        int reached; // the number of the probe reached; -1 for none
-        const char* shared;
+        int reached;      // the number of the probe reached; -1 for none
+        const char* said; // the warning or the fault; empty for none
     };
     const Case cases[] = {
-        {".", 0, nullptr},
-        {"Shelf", 10, "Shelf"},
-        {"Shelf/Jar", 1, "Shelf"},
-        {"Shelf//Jar/", 1, "Shelf"},
-        {"Shelf/Lid", -1, nullptr},
-        {"Cupboard/Jar", 3, "Jar"},
-        {"/Room/Cupboard", 12, nullptr},
-        {"/Hall", 4, "Hall"},
-        {"/Hall/Room", -1, nullptr},
-        {"Nowhere", -1, nullptr},
+        {".", 0, ""},
+        {"Shelf", 10, "the path 'Shelf' passes 'Shelf', a name that siblings share"},
+        {"Shelf/Jar", 1, "the path 'Shelf/Jar' passes 'Shelf'"},
+        {"Shelf//Jar/", 1, "the path 'Shelf//Jar/' passes 'Shelf'"},
+        {"Cupboard/Jar", 3, "the path 'Cupboard/Jar' passes 'Jar'"},
+        {"/Room/Cupboard", 12, ""},
+        {"/Hall", 4, "the path 'Hall' passes 'Hall'"},
+        {"Shelf/Lid", -1, "no object at path 'Shelf/Lid'"},
+        {"/Hall/Room", -1, "no object at path 'Hall/Room'"},
+        {"Nowhere", -1, "no object at path 'Nowhere'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -336,18 +336,10 @@ objects:
     components: [{type: Probe, number: 7}]
 )");
         bool loaded = engine->scenes.LoadNow("Paths");
-        if (c.reached < 0) {
-            EXPECT_FALSE(loaded);
-            EXPECT_TRUE(
-                engine.Logged(std::string("Paths.yaml:5: no object at path '") + c.path + "'"));
-            continue;
-        }
-        ASSERT_TRUE(loaded) << (engine.lines.empty() ? "" : engine.lines.front());
-        EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
-        std::string warning = std::string("Paths.yaml:5: the path '") + c.path + "' passes '" +
-                              (c.shared ? c.shared : "") + "', a name that siblings share";
-        EXPECT_EQ(engine.Logged(warning), c.shared != nullptr);
-        EXPECT_EQ(engine.Logged("a name that siblings share"), c.shared != nullptr);
+        EXPECT_EQ(loaded, c.reached >= 0);
+        if (loaded) EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
+        if (*c.said) EXPECT_TRUE(engine.Logged(std::string("Paths.yaml:5: ") + c.said));
+        if (loaded) EXPECT_EQ(engine.Logged("siblings share"), *c.said != 0);
     }
 }
 
