@@ -337,9 +337,13 @@ objects:
 )");
         bool loaded = engine->scenes.LoadNow("Paths");
         EXPECT_EQ(loaded, c.reached >= 0);
-        if (loaded) EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
-        if (*c.said) EXPECT_TRUE(engine.Logged(std::string("Paths.yaml:5: ") + c.said));
-        if (loaded) EXPECT_EQ(engine.Logged("siblings share"), *c.said != 0);
+        if (loaded) {
+            EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
+            EXPECT_EQ(engine.Logged("siblings share"), *c.said != 0);
+        }
+        if (*c.said) {
+            EXPECT_TRUE(engine.Logged(std::string("Paths.yaml:5: ") + c.said));
+        }
     }
 }
 
