@@ -71,7 +71,7 @@ void BM_CopyTemplateOf100(benchmark::State& state) {
     engine.types.Register<Tile>("Tile");
     auto* board = platform::Resources::Load<platform::Template>("Board");
     for (auto _ : state)
-        benchmark::DoNotOptimize(platform::ObjectCopier::CopyTree(board->root()));
+        benchmark::DoNotOptimize(platform::ObjectCopier::CopyTree(engine.types, board->root()));
 }
 BENCHMARK(BM_CopyTemplateOf100)->Unit(benchmark::kMicrosecond);
 

@@ -75,7 +75,7 @@ void DumpObject(const GameObject& object, std::ostream& out) {
     out << object.path() << (object.activeSelf() ? "" : " (inactive)");
     const char* separator = " [";
     for (auto& component : object.components()) {
-        out << separator << platform::Engine::Current().types.NameOf(*component);
+        out << separator << component->engine().types.NameOf(*component);
         separator = ", ";
     }
     out << (object.components().empty() ? "" : "]");

@@ -62,7 +62,7 @@ void PopUpSelectItem::CreateButton(const Item& entry, int index) {
         SetPicture(created, lockedItemImage, cape->capeCollar.Get());
     } else {
         platform::Log::Info("Tip nije hendlovan: " +
-                            (asset ? platform::Engine::Current().types.NameOf(*asset) : "nothing"));
+                            (asset ? engine().types.NameOf(*asset) : "nothing"));
     }
     SceneLookup::On<platform::Button>(created, created.path()).onClick.AddListener(*this, [this] {
         ItemSelected();

@@ -20,8 +20,8 @@ namespace platform {
 
 Engine::Engine(const EngineOptions& options)
     : random(options.seed), prefs(options.prefsPath), delayedCalls(clock),
-      content(options.contentDir, options.cacheDir, options.cookedDir), resources(content),
-      scenes(*this), screenSystem(std::make_unique<Screen>()),
+      content(*this, options.contentDir, options.cacheDir, options.cookedDir),
+      resources(content, types, log), scenes(*this), screenSystem(std::make_unique<Screen>()),
       cameraList(std::make_unique<EnabledList<Camera>>()),
       raycasterList(std::make_unique<EnabledList<GraphicRaycaster>>()),
       eventSystemList(std::make_unique<EnabledList<EventSystem>>()),

@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cache.Check(bytes, engine.content.SceneFile("Fuzz"), engine.types, why);
     // Past the check's hashes only by chance: the decoder gets the bytes as they are too.
     platform::BuiltScene scene;
-    cache.Decode(bytes, engine.types, scene, why);
+    cache.Decode(bytes, engine, scene, why);
     return 0;
 }

@@ -30,7 +30,7 @@ std::map<std::string, std::string> EncodeEveryScene(TestEngine& engine) {
         EXPECT_NE(scene, nullptr) << name << ": " << error;
         if (!scene) continue;
         BuiltScene copy;
-        copy.roots = ObjectCopier::CopyTrees(scene->roots());
+        copy.roots = ObjectCopier::CopyTrees(engine->types, scene->roots());
         encoded[name] =
             engine->content.cache().Encode(engine->content.SceneFile(name), copy, engine->types);
         EXPECT_FALSE(encoded[name].empty()) << name << " has a component that cannot be kept";

@@ -103,6 +103,8 @@ std::string MutableName(const std::string& statement, Scope scope) {
     std::smatch pointer;
     bool functionPointer =
         std::regex_search(head, pointer, std::regex(R"(\(\s*[*&]\s*(\w+)\s*\))"));
+    // Copied now: the match points into head, which is rewritten below.
+    std::string pointed = functionPointer ? pointer[1].str() : "";
     if (!functionPointer && head.find('(') != std::string::npos) return {};
     head = std::regex_replace(head, std::regex(R"(\[[^\]]*\])"), "");
     std::string declared = std::regex_replace(head, specifiers, "");
@@ -111,7 +113,7 @@ std::string MutableName(const std::string& statement, Scope scope) {
     size_t indirection = functionPointer ? std::string::npos : head.find_last_of("*&");
     std::string top = indirection == std::string::npos ? head : head.substr(indirection);
     if (!functionPointer && std::regex_search(top, std::regex(R"(\bconst\b|&)"))) return {};
-    if (functionPointer) return pointer[1];
+    if (functionPointer) return pointed;
     std::smatch name;
     if (!std::regex_search(head, name, std::regex(R"((\w+)\s*$)"))) return {};
     return name[1];

@@ -61,11 +61,11 @@ void Animator::OnEnable() {
     // state before the animators below it have woken.
     if (wokenBefore) rebind = true;
     wokenBefore = true;
-    Engine::Current().animation().Add(*this);
+    engine().animation().Add(*this);
 }
 
 void Animator::OnDisable() {
-    Engine::Current().animation().Remove(*this);
+    engine().animation().Remove(*this);
 }
 
 AnimatorController* Animator::Bound() {
@@ -235,7 +235,7 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to, boo
 }
 
 void Animator::Fire(const AnimationEvent& event) {
-    const TypeRegistry& types = Engine::Current().types;
+    const TypeRegistry& types = engine().types;
     // Calls may add or remove components, so the receivers are gathered first.
     std::vector<Ref<Behaviour>> receivers;
     for (auto& component : gameObject()->components())

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-AudioSystem& AudioSource::Audio() {
-    return Engine::Current().audio();
+AudioSystem& AudioSource::Audio() const {
+    return engine().audio();
 }
 
 void AudioSource::SetVolume(float value) {

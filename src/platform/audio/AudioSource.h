@@ -45,7 +45,7 @@ protected:
 
 private:
     friend class AudioSystem;
-    static AudioSystem& Audio();
+    AudioSystem& Audio() const;
     // Tells the backend whether the voice is held, by this source or by the listener.
     void ApplyHold();
     float HeardVolume() const { return muted ? 0 : volume(); }

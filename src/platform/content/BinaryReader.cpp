@@ -6,6 +6,11 @@
 
 namespace platform {
 
+Engine& BinaryReader::engine() const {
+    if (!owner) throw std::logic_error("reading types or resources needs the engine they are of");
+    return *owner;
+}
+
 std::string_view BinaryReader::Take(size_t size) {
     if (size > remaining()) throw Damaged("it ends too soon");
     std::string_view taken = data.substr(position, size);

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class Engine;
 class GameObject;
 class Object;
 
@@ -19,7 +20,9 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    explicit BinaryReader(std::string_view data) : data(data) {}
+    // Data that names types and resources is read for the engine they belong to.
+    explicit BinaryReader(std::string_view data, Engine* engine = nullptr)
+        : data(data), owner(engine) {}
 
     std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)[0]); }
     std::uint32_t U32() { return static_cast<std::uint32_t>(Fixed(4)); }
@@ -36,6 +39,8 @@ public:
 
     std::vector<GameObject*> objects;
     size_t remaining() const { return data.size() - position; }
+    // Throws for a reader made without one: such data names no type or resource.
+    Engine& engine() const;
 
 private:
     std::string_view Take(size_t size);
@@ -43,6 +48,7 @@ private:
 
     std::string_view data;
     size_t position = 0;
+    Engine* owner;
 };
 
 } // namespace platform

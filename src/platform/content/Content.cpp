@@ -53,12 +53,16 @@ auto LoadLocated(const LoadContext& context, std::string& error, Load load) -> d
 
 } // namespace
 
-Content::Content(std::string directory, std::string cacheDirectory, std::string cookedDirectory)
-    : directory(std::move(directory)),
+Content::Content(Engine& engine, std::string directory, std::string cacheDirectory,
+                 std::string cookedDirectory)
+    : engine(engine), directory(std::move(directory)),
       sceneCache(this->directory, std::move(cacheDirectory), std::move(cookedDirectory)) {}
 
 void Content::NoteRead(const std::string& file) const {
-    if (reading) reading->push_back(file);
+    if (!reading) return;
+    reading->push_back(file);
+    if (auto found = readBy.find(file); found != readBy.end())
+        reading->insert(reading->end(), found->second.begin(), found->second.end());
 }
 
 bool Content::NoteResource(std::string_view path) const {
@@ -162,7 +166,8 @@ std::function<std::unique_ptr<Scene>()> Content::PrepareScene(const std::string&
         std::string fault = prepared.error;
         std::unique_ptr<Scene> scene;
         if (fault.empty()) scene = MakeScene(name, file, std::move(prepared), fault);
-        if (!scene) Log::Error("Scene '" + name + "' could not be loaded: " + fault);
+        if (!scene)
+            engine.log.Write(LogLevel::Error, "Scene '" + name + "' could not be loaded: " + fault);
         return scene;
     };
 }
@@ -178,7 +183,7 @@ std::unique_ptr<Scene> Content::LoadScene(const std::string& name, std::string& 
 
 Content::Prepared Content::Prepare(const std::string& file) const {
     Prepared prepared;
-    prepared.kept = sceneCache.Find(file, Engine::Current().types);
+    prepared.kept = sceneCache.Find(file, engine.types);
     if (!prepared.kept->bytes) prepared.document = Parse(file, prepared.error);
     return prepared;
 }
@@ -206,38 +211,41 @@ std::unique_ptr<Scene> Content::MakeScene(const std::string& name, const std::st
         source = &(built[file] = {stamp, std::move(made)}).scene;
     } else {
         for (const Log::Line& line : source->logged)
-            Engine::Current().log.Write(line.level, line.text);
+            engine.log.Write(line.level, line.text);
     }
-    auto scene = std::make_unique<Scene>(name);
-    for (auto& root : ObjectCopier::CopyTrees(source->roots))
+    auto scene = std::make_unique<Scene>(name, engine);
+    for (auto& root : ObjectCopier::CopyTrees(engine.types, source->roots))
         scene->AddRoot(std::move(root));
     return scene;
 }
 
 bool Content::Build(const std::string& file, Prepared& prepared, BuiltScene& scene,
                     std::string& error) const {
-    if (!prepared.kept) prepared.kept = sceneCache.Find(file, Engine::Current().types);
+    if (!prepared.kept) prepared.kept = sceneCache.Find(file, engine.types);
     if (FromKept(file, *prepared.kept, scene)) return true;
     if (!prepared.document) prepared.document = Parse(file, error);
     if (!prepared.document) return false;
     const ContentNode& document = prepared.document->root();
     if (!BuildRecorded(scene, [&] { return BuildRoots(file, document, scene.roots, error); }))
         return false;
-    sceneCache.Keep(file, scene, Engine::Current().types);
+    sceneCache.Keep(file, scene, engine.types);
     return true;
 }
 
 bool Content::FromKept(const std::string& file, SceneCache::Lookup& kept, BuiltScene& built) const {
     std::string shown = DisplayName(file);
     if (kept.cookedFault == SceneCache::outOfDate)
-        Log::Debug("The cooked file of " + shown + " is out of date; it is not used");
+        engine.log.Write(LogLevel::Debug,
+                         "The cooked file of " + shown + " is out of date; it is not used");
     else if (!kept.cookedFault.empty())
-        Log::Warning("The cooked file of " + shown + " " + kept.cookedFault + "; it is not used");
+        engine.log.Write(LogLevel::Warning, "The cooked file of " + shown + " " + kept.cookedFault +
+                                                "; it is not used");
     std::string fault;
-    if (kept.bytes && sceneCache.Decode(*kept.bytes, Engine::Current().types, built, fault)) {
-        Log::Debug(shown + " is read from " +
-                   (kept.cooked ? "the cooked folder" : "the scene cache"));
-        Log& log = Engine::Current().log;
+    if (kept.bytes && sceneCache.Decode(*kept.bytes, engine, built, fault)) {
+        engine.log.Write(LogLevel::Debug,
+                         shown + " is read from " +
+                             (kept.cooked ? "the cooked folder" : "the scene cache"));
+        Log& log = engine.log;
         for (const Log::Line& line : built.logged)
             log.Write(line.level, line.text);
         for (const std::string& read : built.read)
@@ -245,17 +253,19 @@ bool Content::FromKept(const std::string& file, SceneCache::Lookup& kept, BuiltS
         return true;
     }
     if (kept.cooked)
-        Log::Warning("The cooked file of " + shown + " " + fault + "; it is not used");
+        engine.log.Write(LogLevel::Warning,
+                         "The cooked file of " + shown + " " + fault + "; it is not used");
     else if (!fault.empty())
         kept.cacheFault = fault;
     if (!kept.cacheFault.empty())
-        Log::Info("The scene cache of " + shown + " " + kept.cacheFault + "; it is built again");
-    if (sceneCache.enabled()) Log::Debug(shown + " is read from its YAML");
+        engine.log.Write(LogLevel::Info, "The scene cache of " + shown + " " + kept.cacheFault +
+                                             "; it is built again");
+    if (sceneCache.enabled()) engine.log.Write(LogLevel::Debug, shown + " is read from its YAML");
     return false;
 }
 
 bool Content::BuildRecorded(BuiltScene& built, const std::function<bool()>& build) const {
-    Log& log = Engine::Current().log;
+    Log& log = engine.log;
     std::vector<Log::Line>* outerLog = log.Recording();
     std::vector<std::string>* outerReading = reading;
     std::set<std::string, std::less<>> outerNoted = std::exchange(notedResources, {});
@@ -277,7 +287,7 @@ bool Content::BuildRecorded(BuiltScene& built, const std::function<bool()>& buil
 bool Content::BuildRoots(const std::string& file, const ContentNode& document,
                          std::vector<std::unique_ptr<GameObject>>& roots,
                          std::string& error) const {
-    LoadContext context(DisplayName(file));
+    LoadContext context(engine, DisplayName(file));
     return LoadLocated(context, error, [&] {
         CheckVersion(document);
         CheckTopKeys(document, "objects");
@@ -295,7 +305,7 @@ bool Content::BuildRoots(const std::string& file, const ContentNode& document,
 
 bool Content::BuildTemplate(const std::string& file, const ContentNode& document, BuiltScene& built,
                             std::string& error) const {
-    LoadContext context(DisplayName(file));
+    LoadContext context(engine, DisplayName(file));
     return BuildRecorded(built, [&] {
         return LoadLocated(context, error, [&] {
             CheckVersion(document);
@@ -321,13 +331,15 @@ std::unique_ptr<Asset> MakeTemplate(BuiltScene& built) {
 
 std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
                                                  std::string& error) const {
-    const TypeRegistry& types = Engine::Current().types;
+    const TypeRegistry& types = engine.types;
     // Only templates are kept built.
     SceneCache::Lookup kept = sceneCache.Find(file, types);
     BuiltScene built;
     if ((kept.bytes || !kept.cookedFault.empty() || !kept.cacheFault.empty()) &&
-        FromKept(file, kept, built) && built.roots.size() == 1)
+        FromKept(file, kept, built) && built.roots.size() == 1) {
+        readBy[file] = built.read;
         return MakeTemplate(built);
+    }
     std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
     if (!parsed) return nullptr;
     ContentNode document = parsed->root();
@@ -335,9 +347,10 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         built = {};
         if (!BuildTemplate(file, document, built, error)) return nullptr;
         sceneCache.Keep(file, built, types);
+        readBy[file] = built.read;
         return MakeTemplate(built);
     }
-    LoadContext context(DisplayName(file));
+    LoadContext context(engine, DisplayName(file));
     return LoadLocated(context, error, [&]() -> std::unique_ptr<Asset> {
         CheckVersion(document);
         CheckTopKeys(document, "asset");
@@ -356,7 +369,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         context.ResolveDeferred();
         if (std::optional<DataAsset::Fault> fault = asset->Check()) {
             const ContentNode& where = body[fault->field] ? body[fault->field] : body;
-            Log::Error(Located(context.file, where.line(), fault->message));
+            engine.log.Write(LogLevel::Error, Located(context.file, where.line(), fault->message));
         }
         return owned;
     });
@@ -376,7 +389,7 @@ std::string Content::Cook(const std::string& file, std::string& error) const {
         return {};
     }
     if (!ok) return {};
-    std::string bytes = sceneCache.Encode(file, built, Engine::Current().types);
+    std::string bytes = sceneCache.Encode(file, built, engine.types);
     if (bytes.empty())
         error = DisplayName(file) +
                 ": its built form cannot be kept (a component that cannot be made, or a file "

@@ -21,14 +21,16 @@
 namespace platform {
 
 class ContentDocument;
+class Engine;
 
 class Content {
 public:
     static constexpr int formatVersion = 1;
 
-    // With a cache folder, built scenes and templates are kept on disk too, for the next start;
-    // with a cooked folder, what the build made of them is read first.
-    explicit Content(std::string directory, std::string cacheDirectory = {},
+    // Scenes are built for the engine, with its types, resources and log. With a cache folder,
+    // built scenes and templates are kept on disk too, for the next start; with a cooked folder,
+    // what the build made of them is read first.
+    explicit Content(Engine& engine, std::string directory, std::string cacheDirectory = {},
                      std::string cookedDirectory = {});
     // Forgets built scenes, and with them the assets they hold, so the next loads read them
     // again.
@@ -88,10 +90,14 @@ private:
                        std::string& error) const;
     std::string Within(const std::string& base, std::string_view relative) const;
 
+    Engine& engine;
     std::string directory;
     SceneCache sceneCache;
     mutable std::vector<std::string>* reading = nullptr;
     mutable std::set<std::string, std::less<>> notedResources;
+    // The files each template file's building read: a build that takes the template already
+    // loaded read them too.
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> readBy;
     // A file as last seen: a cached form of it holds while these are unchanged.
     struct Stamp {
         std::filesystem::file_time_type time;

@@ -70,7 +70,7 @@ void WriteAsset(BinaryWriter& out, const Asset* asset) {
 
 Asset* ReadAsset(BinaryReader& in) {
     std::string path = in.Text();
-    return path.empty() ? nullptr : Engine::Current().resources.LoadAsset(path);
+    return path.empty() ? nullptr : in.engine().resources.LoadAsset(path);
 }
 
 void FieldCodec<std::string>::Load(const ContentNode& node, std::string& value, LoadContext&) {

@@ -6,9 +6,10 @@
 namespace platform {
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
-    std::unique_ptr<GameObject> copy = ObjectCopier::CopyTree(original);
+    Engine& engine = Engine::Current();
+    std::unique_ptr<GameObject> copy = ObjectCopier::CopyTree(engine.types, original);
     if (parent) return parent->AdoptChild(std::move(copy));
-    return Engine::Current().scenes.ActiveScene().AddRoot(std::move(copy));
+    return engine.scenes.ActiveScene().AddRoot(std::move(copy));
 }
 
 GameObject* Instantiate(const Template& original, GameObject* parent) {

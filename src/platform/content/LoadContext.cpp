@@ -18,8 +18,9 @@ void LoadContext::CheckNotHolder(const ContentNode& value, const std::string& fi
     int line = value.line();
     Defer([this, self, line, field, target] {
         if (self && target() == self)
-            Log::Error(file + ":" + std::to_string(line) + ": " + field +
-                       " points at the object that holds it, where another is meant");
+            engine.log.Write(LogLevel::Error,
+                             file + ":" + std::to_string(line) + ": " + field +
+                                 " points at the object that holds it, where another is meant");
     });
 }
 
@@ -87,15 +88,16 @@ GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, 
     if (!found) throw ContentError(line, "no object at path '" + std::string(path) + "'");
     // Content may mean the first; more often a copy was renamed by mistake.
     if (!shared.empty())
-        Log::Warning(file + ":" + std::to_string(line) + ": the path '" + std::string(path) +
-                     "' passes '" + std::string(shared) +
-                     "', a name that siblings share, and reaches only the first of them");
+        engine.log.Write(LogLevel::Warning,
+                         file + ":" + std::to_string(line) + ": the path '" + std::string(path) +
+                             "' passes '" + std::string(shared) +
+                             "', a name that siblings share, and reaches only the first of them");
     return found;
 }
 
 Asset* LoadContext::LoadAsset(const std::string& path, int line) const {
     std::string error;
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
+    Asset* asset = engine.resources.LoadAsset(path, &error);
     if (!asset) throw ContentError(line, error);
     return asset;
 }
@@ -104,8 +106,8 @@ Asset* LoadContext::LoadReferenced(const std::string& path, int line) const {
     std::string error;
     if (!Content::IsSafePath(path, error))
         throw ContentError(line, "bad resource path '" + path + "': " + error);
-    Asset* asset = Engine::Current().resources.LoadAsset(path, &error);
-    if (!asset) Log::Error(file + ":" + std::to_string(line) + ": " + error);
+    Asset* asset = engine.resources.LoadAsset(path, &error);
+    if (!asset) engine.log.Write(LogLevel::Error, file + ":" + std::to_string(line) + ": " + error);
     return asset;
 }
 

@@ -14,10 +14,12 @@
 namespace platform {
 
 class Asset;
+class Engine;
 
 class LoadContext {
 public:
-    explicit LoadContext(std::string file) : file(std::move(file)) {}
+    // Loads for the engine: its types, resources and content folder.
+    LoadContext(Engine& engine, std::string file) : engine(engine), file(std::move(file)) {}
 
     // Object references resolve once the whole tree of the file is built.
     void Defer(std::function<void()> resolve) { deferred.push_back(std::move(resolve)); }
@@ -39,6 +41,7 @@ public:
     // A path that is no plain path below the resources is this file's own fault and throws.
     Asset* LoadReferenced(const std::string& path, int line) const;
 
+    Engine& engine;
     std::string file;
     GameObject* holder = nullptr;
     std::vector<GameObject*> roots;

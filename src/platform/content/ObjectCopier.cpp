@@ -1,6 +1,8 @@
 #include "platform/content/ObjectCopier.h"
 
-#include "platform/Engine.h"
+#include "platform/content/TypeRegistry.h"
+#include "platform/objects/Component.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 
@@ -12,9 +14,9 @@ struct PendingFields {
     Object* to;
 };
 
-std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CopyContext& context,
+std::unique_ptr<GameObject> CopyStructure(const TypeRegistry& types, const GameObject& original,
+                                          CopyContext& context,
                                           std::vector<PendingFields>& pending) {
-    const TypeRegistry& types = Engine::Current().types;
     auto copy = std::make_unique<GameObject>(original.name());
     context.Map(&original, copy.get());
     copy->SetActive(original.activeSelf());
@@ -36,7 +38,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CopyContex
         pending.push_back({type, component.get(), made_component});
     }
     for (auto& child : original.children())
-        copy->AdoptChild(CopyStructure(*child, context, pending));
+        copy->AdoptChild(CopyStructure(types, *child, context, pending));
     return copy;
 }
 
@@ -48,28 +50,30 @@ void CopyPendingFields(const std::vector<PendingFields>& pending, const CopyCont
 
 } // namespace
 
-std::unique_ptr<GameObject> ObjectCopier::CopyTree(const GameObject& original) {
+std::unique_ptr<GameObject> ObjectCopier::CopyTree(const TypeRegistry& types,
+                                                   const GameObject& original) {
     CopyContext context;
     std::vector<PendingFields> pending;
-    auto copy = CopyStructure(original, context, pending);
+    auto copy = CopyStructure(types, original, context, pending);
     CopyPendingFields(pending, context);
     return copy;
 }
 
 std::vector<std::unique_ptr<GameObject>>
-ObjectCopier::CopyTrees(const std::vector<std::unique_ptr<GameObject>>& originals) {
+ObjectCopier::CopyTrees(const TypeRegistry& types,
+                        const std::vector<std::unique_ptr<GameObject>>& originals) {
     CopyContext context;
     std::vector<PendingFields> pending;
     std::vector<std::unique_ptr<GameObject>> copies;
     copies.reserve(originals.size());
     for (auto& original : originals)
-        copies.push_back(CopyStructure(*original, context, pending));
+        copies.push_back(CopyStructure(types, *original, context, pending));
     CopyPendingFields(pending, context);
     return copies;
 }
 
-std::unique_ptr<Asset> ObjectCopier::CopyAsset(const Asset& original) {
-    const TypeDescriptor* type = Engine::Current().types.Find(original);
+std::unique_ptr<Asset> ObjectCopier::CopyAsset(const TypeRegistry& types, const Asset& original) {
+    const TypeDescriptor* type = types.Find(original);
     if (!type || !type->create) return nullptr;
     std::unique_ptr<Object> made = type->create();
     auto* asset = dynamic_cast<Asset*>(made.get());

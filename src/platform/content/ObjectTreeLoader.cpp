@@ -52,7 +52,7 @@ std::unique_ptr<GameObject> ObjectTreeLoader::Build(const ContentNode& node, int
         Asset* asset = context.LoadAsset(path.Scalar(), path.line());
         auto* source = dynamic_cast<Template*>(asset);
         if (!source) throw ContentError(path.line(), "'" + path.Scalar() + "' is not a template");
-        object = ObjectCopier::CopyTree(source->root());
+        object = ObjectCopier::CopyTree(context.engine.types, source->root());
     } else {
         object = std::make_unique<GameObject>();
     }
@@ -110,7 +110,7 @@ void ObjectTreeLoader::LoadRect(GameObject& object, const ContentNode& node) {
 void ObjectTreeLoader::LoadComponents(GameObject& object, const ContentNode& list,
                                       bool fromTemplate) {
     if (!list.IsSequence()) ThrowBadValue(list, "a list of components");
-    const TypeRegistry& types = Engine::Current().types;
+    const TypeRegistry& types = context.engine.types;
     for (auto entry : list) {
         ContentNode typeName = entry["type"];
         if (!typeName || !typeName.IsScalar())

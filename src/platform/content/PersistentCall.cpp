@@ -47,11 +47,13 @@ static void LoadArgument(const ContentNode& node, PersistentCall& call, LoadCont
         call.argument = node.Scalar();
         // Such a call only fails when it is made; say so as the file loads.
         if (call.operation->namesScene) {
-            std::string file = Engine::Current().content.SceneFile(node.Scalar());
-            if (!file.empty()) Engine::Current().content.NoteRead(file);
+            const Content& content = context.engine.content;
+            std::string file = content.SceneFile(node.Scalar());
+            if (!file.empty()) content.NoteRead(file);
             if (file.empty() || !std::filesystem::is_regular_file(file))
-                Log::Error(context.file + ":" + std::to_string(node.line()) + ": no scene '" +
-                           node.Scalar() + "' in the scenes folder");
+                context.engine.log.Write(
+                    LogLevel::Error, context.file + ":" + std::to_string(node.line()) +
+                                         ": no scene '" + node.Scalar() + "' in the scenes folder");
         }
         break;
     case ArgumentKind::Object: {
@@ -93,7 +95,7 @@ void PersistentCall::Load(const ContentNode& node, PersistentCall& call, LoadCon
     size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         throw ContentError(line, "call '" + name + "' is not Type.Operation");
-    call.type = Engine::Current().types.Find(std::string_view(name).substr(0, dot));
+    call.type = context.engine.types.Find(std::string_view(name).substr(0, dot));
     if (!call.type || !call.type->findOn)
         throw ContentError(line, "unknown type '" + name.substr(0, dot) + "'");
     call.operation = call.type->FindOperation(std::string_view(name).substr(dot + 1));
@@ -169,7 +171,7 @@ void PersistentCall::Write(BinaryWriter& out) const {
 
 void PersistentCall::Read(BinaryReader& in) {
     target = in.Object();
-    type = Engine::Current().types.Find(in.Text());
+    type = in.engine().types.Find(in.Text());
     operation = type && type->findOn ? type->FindOperation(in.Text()) : nullptr;
     if (!operation) throw BinaryReader::Damaged("a call of an operation that is not there");
     passesEventArgument = in.Bool();

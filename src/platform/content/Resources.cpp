@@ -1,6 +1,7 @@
 #include "platform/content/Resources.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ObjectCopier.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +46,6 @@ Asset* Resources::LoadAsset(std::string_view path, std::string* error) {
         loading.insert(key);
         // What a resource logs as it is read is said once, not again by each copy of a scene
         // that read it first.
-        Log& log = Engine::Current().log;
         std::vector<Log::Line>* recording = log.Recording();
         log.Record(nullptr);
         std::unique_ptr<Asset> asset = loader(file, problem);
@@ -80,7 +80,8 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
     std::string problem;
     std::vector<Asset*> found;
     if (!folder.empty() && !Content::IsSafePath(folder, problem)) {
-        Log::Warning("Bad resource folder '" + std::string(folder) + "': " + problem);
+        log.Write(LogLevel::Warning,
+                  "Bad resource folder '" + std::string(folder) + "': " + problem);
         return found;
     }
     fs::path root = content.ResourceFile("");
@@ -103,7 +104,7 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
         if (Asset* asset = LoadAsset(path, &error))
             found.push_back(asset);
         else
-            Log::Error(error);
+            log.Write(LogLevel::Error, error);
     }
     std::stable_sort(found.begin(), found.end(), [](const Asset* a, const Asset* b) {
         return a->name() != b->name() ? a->name() < b->name()
@@ -115,6 +116,16 @@ std::vector<Asset*> Resources::LoadAllAssets(std::string_view folder) {
 Asset* Resources::Keep(std::unique_ptr<Asset> copy) {
     copies.push_back(std::move(copy));
     return copies.back().get();
+}
+
+Asset* Resources::KeepCopy(const Asset& original) {
+    std::unique_ptr<Asset> copy = ObjectCopier::CopyAsset(types, original);
+    if (!copy) {
+        log.Write(LogLevel::Error,
+                  "Cannot copy asset '" + original.name() + "': its type is not registered");
+        return nullptr;
+    }
+    return Keep(std::move(copy));
 }
 
 void Resources::Unload(Object* asset) {

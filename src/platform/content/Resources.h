@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/content/Asset.h"
-#include "platform/content/ObjectCopier.h"
 #include "platform/services/Log.h"
 
 #include <functional>
@@ -16,6 +15,7 @@
 namespace platform {
 
 class Content;
+class TypeRegistry;
 
 class Resources {
 public:
@@ -34,13 +34,17 @@ public:
     // Frees, at the end of the frame, every asset no Ref points to; hold assets in Refs.
     static void UnloadUnusedAssets();
 
-    explicit Resources(const Content& content) : content(content) {}
+    // Reads through the content, copies with the types and says what a load logs in the log.
+    Resources(const Content& content, const TypeRegistry& types, Log& log)
+        : content(content), types(types), log(log) {}
 
     // Loaders by file extension, tried in the order they were added.
     void AddLoader(std::string extension, Loader loader);
     Asset* LoadAsset(std::string_view path, std::string* error = nullptr);
     std::vector<Asset*> LoadAllAssets(std::string_view folder);
     Asset* Keep(std::unique_ptr<Asset> copy);
+    // Keeps a copy of the asset; null, having logged why, when its type cannot be copied.
+    Asset* KeepCopy(const Asset& original);
     void Unload(Object* asset);
     void ReleaseUnused();
     void EndFrame();
@@ -53,6 +57,8 @@ private:
     void NoteFiles(std::string_view path) const;
 
     const Content& content;
+    const TypeRegistry& types;
+    Log& log;
     std::vector<std::pair<std::string, Loader>> loaders;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> cache;
     std::vector<std::unique_ptr<Asset>> copies;
@@ -86,12 +92,7 @@ std::vector<T*> Resources::LoadAll(std::string_view folder) {
 
 template <class T>
 T* Resources::Copy(const T& original) {
-    std::unique_ptr<Asset> copy = ObjectCopier::CopyAsset(original);
-    if (!copy) {
-        Log::Error("Cannot copy asset '" + original.name() + "': its type is not registered");
-        return nullptr;
-    }
-    return static_cast<T*>(CurrentResources().Keep(std::move(copy)));
+    return static_cast<T*>(CurrentResources().KeepCopy(original));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/content/SceneCache.h"
 
+#include "platform/Engine.h"
 #include "platform/content/Content.h"
 #include "platform/content/FieldCodec.h"
 #include "platform/content/TypeRegistry.h"
@@ -248,10 +249,11 @@ std::optional<std::string> SceneCache::Check(std::string_view file, const std::s
     return std::nullopt;
 }
 
-bool SceneCache::Decode(std::string_view bytes, const TypeRegistry& types, BuiltScene& scene,
+bool SceneCache::Decode(std::string_view bytes, Engine& engine, BuiltScene& scene,
                         std::string& why) const {
+    const TypeRegistry& types = engine.types;
     try {
-        BinaryReader in(bytes);
+        BinaryReader in(bytes, &engine);
         BuiltScene made;
         fs::path root = Root();
         for (std::uint32_t i = 0, count = in.Count(); i < count; ++i) {

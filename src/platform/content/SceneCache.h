@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Engine;
 class TypeRegistry;
 
 class SceneCache {
@@ -43,9 +44,9 @@ public:
         std::string cacheFault;
     };
     Lookup Find(const std::string& source, const TypeRegistry& types) const;
-    // Builds the scene from bytes that Find returned; false, with `why`, when they do not decode.
-    bool Decode(std::string_view bytes, const TypeRegistry& types, BuiltScene& scene,
-                std::string& why) const;
+    // Builds the scene from bytes that Find returned, with the engine's types and resources;
+    // false, with `why`, when they do not decode.
+    bool Decode(std::string_view bytes, Engine& engine, BuiltScene& scene, std::string& why) const;
     // Writes the built form of the scene; a failure to write only costs the next start its time.
     void Keep(const std::string& source, const BuiltScene& scene, const TypeRegistry& types) const;
 

@@ -12,11 +12,11 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::OnEnable() {
-    Engine::Current().eventSystems().Add(*this);
+    engine().eventSystems().Add(*this);
 }
 
 void EventSystem::OnDisable() {
-    Engine::Current().eventSystems().Remove(*this);
+    engine().eventSystems().Remove(*this);
 }
 
 void EventSystem::Describe(TypeInfo& type) {

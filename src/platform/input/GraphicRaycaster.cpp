@@ -92,11 +92,11 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
 }
 
 void GraphicRaycaster::OnEnable() {
-    Engine::Current().raycasters().Add(*this);
+    engine().raycasters().Add(*this);
 }
 
 void GraphicRaycaster::OnDisable() {
-    Engine::Current().raycasters().Remove(*this);
+    engine().raycasters().Remove(*this);
 }
 
 } // namespace platform

@@ -21,7 +21,7 @@ void Behaviour::RefreshState() {
     bool want = enabledSelf && object->activeInHierarchy() && !tornDown;
     if (want == live) return;
     live = want;
-    auto& runner = Engine::Current().behaviours;
+    auto& runner = engine().behaviours;
     if (want) {
         runner.Add(*this);
         Guarded(this, "OnEnable", [&] { OnEnable(); });
@@ -33,7 +33,12 @@ void Behaviour::RefreshState() {
 
 void Behaviour::Teardown() {
     if (tornDown) return;
-    Engine& engine = Engine::Current();
+    if (!gameObject()->scene()) {
+        // Never in a scene, it joined no engine: there is nothing to leave.
+        tornDown = true;
+        return;
+    }
+    Engine& engine = this->engine();
     if (live) {
         live = false;
         engine.behaviours.Remove(*this);
@@ -49,24 +54,24 @@ void Behaviour::Teardown() {
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     if (tornDown) return {};
-    return Engine::Current().scheduler.Start(*this, std::move(name), std::move(routine));
+    return engine().scheduler.Start(*this, std::move(name), std::move(routine));
 }
 
 RoutineHandle Behaviour::StartRoutine(std::string_view operation) {
     if (tornDown) return {};
-    return Engine::Current().types.StartRoutineOperation(*this, operation);
+    return engine().types.StartRoutineOperation(*this, operation);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    Engine::Current().scheduler.Stop(handle);
+    engine().scheduler.Stop(handle);
 }
 
 void Behaviour::StopRoutine(std::string_view name) {
-    Engine::Current().scheduler.Stop(*this, name);
+    engine().scheduler.Stop(*this, name);
 }
 
 void Behaviour::StopAllRoutines() {
-    if (!routines.empty()) Engine::Current().scheduler.StopAll(*this);
+    if (!routines.empty()) engine().scheduler.StopAll(*this);
 }
 
 bool Behaviour::IsRunning(std::string_view name) const {
@@ -76,19 +81,19 @@ bool Behaviour::IsRunning(std::string_view name) const {
 }
 
 void Behaviour::AddDelayedCall(DelayedMethod method, float delay, float rate) {
-    Engine::Current().delayedCalls.Add(*this, method, delay, rate);
+    engine().delayedCalls.Add(*this, method, delay, rate);
 }
 
 void Behaviour::CancelDelayedCall(DelayedMethod method) {
-    Engine::Current().delayedCalls.Cancel(*this, method);
+    engine().delayedCalls.Cancel(*this, method);
 }
 
 void Behaviour::CancelInvoke() {
-    Engine::Current().delayedCalls.CancelAll(*this);
+    engine().delayedCalls.CancelAll(*this);
 }
 
 bool Behaviour::IsDelayedCallPending(DelayedMethod method) const {
-    return Engine::Current().delayedCalls.IsPending(*this, method);
+    return engine().delayedCalls.IsPending(*this, method);
 }
 
 } // namespace platform

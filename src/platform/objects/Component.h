@@ -8,10 +8,15 @@
 
 namespace platform {
 
+class Engine;
+
 class Component : public Object {
 public:
     GameObject* gameObject() const { return owner; }
     const std::string& name() const { return owner->name(); }
+    // The engine of its object's scene: the one whose systems the component joins. Throws for
+    // an object in no scene.
+    Engine& engine() const;
 
     template <class T>
     T* GetComponent() const {

@@ -4,6 +4,7 @@
 
 #include "platform/objects/Component.h"
 #include "platform/objects/GameObject.h"
+#include "platform/scenes/Scene.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -42,6 +43,11 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+Engine& Component::engine() const {
+    if (Scene* scene = owner->scene()) return scene->engine();
+    throw std::logic_error(owner->path() + " is in no scene, so its components reach no engine");
 }
 
 void Object::Destroy(Object* object) {

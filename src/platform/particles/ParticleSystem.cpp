@@ -31,12 +31,12 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::OnEnable() {
-    Engine::Current().particles().Add(*this);
+    engine().particles().Add(*this);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
-    Engine::Current().particles().Remove(*this);
+    engine().particles().Remove(*this);
 }
 
 void ParticleSystem::Simulate(float seconds) {
@@ -90,7 +90,7 @@ void ParticleSystem::Emit(double seconds) {
 }
 
 void ParticleSystem::Spawn(int count, double age) {
-    Random& random = Engine::Current().random;
+    Random& random = engine().random;
     Vec3 origin = gameObject()->position();
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         float angle = random.NextFloat() * 2 * std::numbers::pi_v<float>;

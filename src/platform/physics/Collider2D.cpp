@@ -32,17 +32,17 @@ Collider2D::Frame Collider2D::WorldFrame() const {
 
 void Collider2D::OnEnable() {
     FindBody();
-    Engine::Current().physics().Add(*this);
+    engine().physics().Add(*this);
 }
 
 // Contacts of a collider switched off end with end events at the next fixed step.
 void Collider2D::OnDisable() {
-    Engine::Current().physics().Remove(*this);
+    engine().physics().Remove(*this);
 }
 
 // A destroyed collider cannot wait for the next step: its contacts end now.
 void Collider2D::OnDestroy() {
-    Engine::Current().physics().EndContactsOf(*this);
+    engine().physics().EndContactsOf(*this);
 }
 
 void Collider2D::Describe(TypeInfo& type) {

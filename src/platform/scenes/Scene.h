@@ -1,4 +1,4 @@
-// A loaded scene: its name and the root objects it owns.
+// A loaded scene: its name, the root objects it owns and the engine it is made for.
 #pragma once
 
 #include "platform/objects/GameObject.h"
@@ -9,11 +9,15 @@
 
 namespace platform {
 
+class Engine;
+
 class Scene {
 public:
-    explicit Scene(std::string name) : sceneName(std::move(name)) {}
+    Scene(std::string name, Engine& engine) : sceneName(std::move(name)), owner(engine) {}
 
     const std::string& name() const { return sceneName; }
+    // Whose systems the scene's components join.
+    Engine& engine() const { return owner; }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return rootObjects.items(); }
     // Objects are active in the hierarchy only in a live scene.
     bool isLive() const { return live; }
@@ -25,6 +29,7 @@ private:
     friend class SceneManager;
 
     std::string sceneName;
+    Engine& owner;
     ChildList rootObjects;
     bool live = false;
 };

@@ -20,8 +20,8 @@ void VisitLoadedObjects(const std::function<bool(GameObject&)>& visitor) {
 }
 
 SceneManager::SceneManager(Engine& engine)
-    : engine(engine), active(std::make_unique<Scene>("")),
-      survivors(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    : engine(engine), active(std::make_unique<Scene>("", engine)),
+      survivors(std::make_unique<Scene>("DontDestroyOnLoad", engine)) {
     active->live = true;
     survivors->live = true;
 }

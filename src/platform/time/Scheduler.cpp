@@ -11,7 +11,7 @@
 namespace platform {
 
 void ParkTask(RoutineTask* task, Wait wait) {
-    Engine& engine = Engine::Current();
+    Engine& engine = task->owner->engine();
     engine.scheduler.Park(task, std::move(wait), engine.clock.Time(), engine.clock.FrameCount());
 }
 

@@ -16,11 +16,11 @@ CameraView Camera::view() const {
 }
 
 void Camera::OnEnable() {
-    Engine::Current().cameras().Add(*this);
+    engine().cameras().Add(*this);
 }
 
 void Camera::OnDisable() {
-    Engine::Current().cameras().Remove(*this);
+    engine().cameras().Remove(*this);
 }
 
 void Camera::Describe(TypeInfo& type) {

@@ -22,7 +22,7 @@ DrawOrder::Key DrawOrder::Of(const GameObject& object) {
     }
     // Survivors of scene loads draw after the active scene's objects.
     Scene* scene = object.scene();
-    key.path.push_back(scene && scene == &Engine::Current().scenes.Survivors() ? 1 : 0);
+    key.path.push_back(scene && scene == &scene->engine().scenes.Survivors() ? 1 : 0);
     std::reverse(key.path.begin(), key.path.end());
     return key;
 }

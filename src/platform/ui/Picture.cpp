@@ -8,11 +8,11 @@ namespace {
 
 // A picture that cannot be read still shows where it belongs: the renderer draws its
 // placeholder for a file it cannot rasterise.
-Picture* StandIn(const std::string& path) {
+Picture* StandIn(Engine& engine, const std::string& path) {
     auto standIn = std::make_unique<Picture>();
     standIn->SetName(path);
-    standIn->file = Engine::Current().content.ResourceFile(path + ".svg");
-    return static_cast<Picture*>(Engine::Current().resources.Keep(std::move(standIn)));
+    standIn->file = engine.content.ResourceFile(path + ".svg");
+    return static_cast<Picture*>(engine.resources.Keep(std::move(standIn)));
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void FieldCodec<Ref<Picture>>::Load(const ContentNode& node, Ref<Picture>& value
     int line = read->line;
     Asset* asset = context.LoadReferenced(path, line);
     if (!asset) {
-        value = StandIn(path);
+        value = StandIn(context.engine, path);
         return;
     }
     auto* picture = dynamic_cast<Picture*>(asset);
@@ -46,10 +46,11 @@ void FieldCodec<Ref<Picture>>::Read(BinaryReader& in, Ref<Picture>& value) {
     value = nullptr;
     std::string path = in.Text();
     if (path.empty()) return;
-    Asset* asset = Engine::Current().resources.LoadAsset(path);
+    Engine& engine = in.engine();
+    Asset* asset = engine.resources.LoadAsset(path);
     auto* picture = dynamic_cast<Picture*>(asset);
     if (asset && !picture) throw BinaryReader::Damaged("a picture that is none");
-    value = picture ? picture : StandIn(path);
+    value = picture ? picture : StandIn(engine, path);
 }
 
 } // namespace platform

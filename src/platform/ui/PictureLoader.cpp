@@ -1,6 +1,6 @@
 #include "platform/ui/PictureLoader.h"
 
-#include "platform/Engine.h"
+#include "platform/content/Content.h"
 #include "platform/math/FromChars.h"
 #include "platform/services/ReadFile.h"
 #include "platform/ui/Picture.h"
@@ -145,8 +145,9 @@ std::optional<Vec2> PictureLoader::PngSize(std::string_view bytes, std::string& 
     return Vec2{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::unique_ptr<Asset> PictureLoader::Load(const std::string& file, std::string& error) {
-    std::string shown = Engine::Current().content.DisplayName(file);
+std::unique_ptr<Asset> PictureLoader::Load(const Content& content, const std::string& file,
+                                           std::string& error) {
+    std::string shown = content.DisplayName(file);
     std::string problem;
     std::optional<std::string> read = ReadFile(file, problem);
     if (!read) {

@@ -13,10 +13,14 @@
 
 namespace platform {
 
+class Content;
+
 class PictureLoader {
 public:
-    // Null, with an error naming the file, when it is missing or damaged.
-    static std::unique_ptr<Asset> Load(const std::string& file, std::string& error);
+    // Null, with an error naming the file as the content shows it, when it is missing or
+    // damaged.
+    static std::unique_ptr<Asset> Load(const Content& content, const std::string& file,
+                                       std::string& error);
 
     // The natural size, or why there is none.
     static std::optional<Vec2> SvgSize(std::string_view text, std::string& problem);

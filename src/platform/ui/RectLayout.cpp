@@ -67,12 +67,8 @@ Rect Place(GameObject& object, RectTransform& rect, const Rect& parentRect, bool
 
 } // namespace
 
-void RectLayout::RequestPass() {
-    Engine::Current().layout().Request();
-}
-
-void RectLayout::ApplyAll() {
-    Engine::Current().layout().LayOutScenes();
+void RectLayout::RequestPass(Engine& engine) {
+    engine.layout().Request();
 }
 
 void RectLayout::LayOutIfRequested() {

@@ -23,10 +23,9 @@ public:
 
     // Lays out the object and everything below it now, e.g. after changing rectangles in code.
     static void Apply(GameObject& root);
-    // Lays out every loaded scene of the running engine.
-    static void ApplyAll();
-    // Widgets came alive: lay out before the next frame's input and first-frame calls.
-    static void RequestPass();
+    // Widgets came alive: their engine lays out before the next frame's input and first-frame
+    // calls.
+    static void RequestPass(Engine& engine);
     // Keeps an enabled widget in its object's rectangle for layout and hit testing; a widget
     // coming alive asks for a pass.
     template <class W>
@@ -34,7 +33,7 @@ public:
         W*& linked = widget.gameObject()->AddRect().live.*slot;
         if (enabled) {
             linked = &widget;
-            RequestPass();
+            RequestPass(widget.engine());
         } else if (linked == &widget) {
             linked = nullptr;
         }

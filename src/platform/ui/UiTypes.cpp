@@ -31,8 +31,11 @@ void RegisterUiTypes(Engine& engine) {
     engine.types.Register<GridLayoutGroup>("GridLayoutGroup");
     engine.types.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     engine.types.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
-    engine.resources.AddLoader(".svg", PictureLoader::Load);
-    engine.resources.AddLoader(".png", PictureLoader::Load);
+    auto pictures = [&content = engine.content](const std::string& file, std::string& error) {
+        return PictureLoader::Load(content, file, error);
+    };
+    engine.resources.AddLoader(".svg", pictures);
+    engine.resources.AddLoader(".png", pictures);
     RegisterInputTypes(engine);
 }
 

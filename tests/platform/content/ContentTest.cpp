@@ -1,4 +1,5 @@
 #include "support/Probe.h"
+#include "support/ProbeOfEveryField.h"
 #include "support/TestEngine.h"
 
 #include "platform/audio/AudioSource.h"
@@ -46,29 +47,7 @@ template:
 };
 
 TEST_F(ContentLoading, FieldsOfEveryKind) {
-    engine.LoadScene("Fields", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: Probe
-        number: -7
-        speed: 2.5
-        flag: true
-        text: "hello: world"
-        point: [1, 2]
-        place: [1, 2, 3]
-        tint: "#FF800080"
-        mood: Grumpy
-        other: Panel/Button
-        peer: Panel/Button
-        prefab: Templates/Lamp
-        recipe: Recipes/Dragon
-        numbers: [3, 1, 2]
-        objects: [Panel, ., /Other]
-        steps:
-          - {label: first, seconds: 0.5, where: Panel}
-          - {label: second}
-    children:
+    engine.LoadScene("Fields", std::string(probeOfEveryField) + R"(    children:
       - name: Panel
         children:
           - name: Button
@@ -137,11 +116,11 @@ TEST_F(ContentLoading, CopyingALiveTreeRepointsInternalReferences) {
     EXPECT_EQ(lamp, Resources::Load<Template>("Templates/Lamp")) << "one path, one object";
     GameObject* outside = GameObject::Create("Outside");
     GameObject* first = GameObject::Create("Holder");
-    first->AdoptChild(ObjectCopier::CopyTree(lamp->root()));
+    first->AdoptChild(ObjectCopier::CopyTree(engine->types, lamp->root()));
     Probe* original = first->Find("Lamp")->GetComponent<Probe>();
     original->peer = nullptr;
     original->objects = {Ref<GameObject>(outside), Ref<GameObject>(first->Find("Lamp/Glow"))};
-    auto copy = ObjectCopier::CopyTree(*original->gameObject());
+    auto copy = ObjectCopier::CopyTree(engine->types, *original->gameObject());
     Probe* copied = copy->GetComponent<Probe>();
     EXPECT_EQ(copied->objects[0].Get(), outside) << "a reference out of the tree stays";
     EXPECT_EQ(copied->objects[1].Get(), copy->Find("Glow"));

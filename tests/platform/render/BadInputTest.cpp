@@ -1,4 +1,5 @@
 #include "platform/render/Offscreen.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,6 @@ std::string DamagedPng() {
     return std::string("\x89PNG\r\n\x1a\n", 8) + header + data +
            std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
 }
-
-const char* square = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                     "<rect width=\"8\" height=\"8\" fill=\"#2040c0\"/></svg>";
 
 // The picture on the left, a good one on the right, each a quarter of the frame.
 const char* scene = R"(version: 1
@@ -56,12 +54,12 @@ TEST(BadPictures, ShowAMagentaCheckerAndAreReportedOnceByFile) {
     };
     const Case cases[] = {
         {"damaged inside a whole header and end", "Bad.png", DamagedPng(), false},
-        {"picture gone after loading", "Bad.svg", square, true},
+        {"picture gone after loading", "Bad.svg", pictures::blue, true},
     };
     for (const Case& c : cases) {
         Offscreen screen(192, 108);
         screen.engine.WriteFile(std::string("resources/Pictures/") + c.file, c.bytes);
-        screen.engine.WriteFile("resources/Pictures/Good.svg", square);
+        screen.engine.WriteFile("resources/Pictures/Good.svg", pictures::blue);
         screen.engine.LoadScene("Bad", scene);
         if (c.removeAfterLoading)
             std::filesystem::remove(std::filesystem::path(screen.engine->content.Directory()) /
@@ -85,7 +83,7 @@ TEST(BadFonts, MissingFontIsReportedOnceAndTheRestIsDrawn) {
     TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts();
     fonts.title = "missing/Title.ttf";
     Offscreen screen(192, 108, fonts);
-    screen.engine.WriteFile("resources/Pictures/Good.svg", square);
+    screen.engine.WriteFile("resources/Pictures/Good.svg", pictures::blue);
     screen.engine.LoadScene("Fonts", R"(version: 1
 objects:
   - name: Canvas

@@ -28,7 +28,7 @@ TEST(ContentPictures, EveryPictureLoadsAndShowsSomething) {
         if (file.extension() != ".svg" && file.extension() != ".png") continue;
         ++checked;
         std::string error;
-        std::unique_ptr<Asset> asset = PictureLoader::Load(file.string(), error);
+        std::unique_ptr<Asset> asset = PictureLoader::Load(engine->content, file.string(), error);
         ASSERT_TRUE(asset) << error;
         Vec2 size = static_cast<Picture&>(*asset).size;
         SurfacePtr pixels = PictureRasteriser::Rasterise(
