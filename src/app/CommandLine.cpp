@@ -106,8 +106,8 @@ OptionTable CommandLine::Table() {
              "against what it expects",
              "", OptionTable::Flag(autoplay)},
             {"--autoplay-fail", "K",
-             "autoplay, and let mini-game K (0 hidden object, 1 gardening, 2 unblock, 3 memory) "
-             "run out of time on the first brew",
+             "autoplay, with mini-game K running out of time on the first brew: 0 hidden "
+             "object, 1 gardening, 2 unblock, 3 memory",
              "a mini-game from 0 to 3", Number(autoplayFail, 0, 3)},
             {"--ads", "MODE",
              "how the house ad services behave: ready (default), none, fail, skip (the first "

@@ -63,10 +63,13 @@ TEST_F(RendererInAWindow, TheOptionOrTheEnvironmentChoosesAndTheDriverDecidesOth
                            std::regex(R"(Drawing with the GPU \(opengl[^,]*, (.*)\), as asked)")))
         GTEST_SKIP() << "no GL renderer on this display: " << gpu;
     std::string automatic = Run({});
+    // Without a GPU the driver need not even be loaded to know.
     if (platform::IsSoftwareRasteriser(driver[1].str()))
-        EXPECT_NE(automatic.find(compositor + ", since the GL driver " + driver[1].str() +
-                                 " draws in software"),
-                  std::string::npos)
+        EXPECT_TRUE(automatic.find(compositor + ", since the GL driver " + driver[1].str() +
+                                   " draws in software") != std::string::npos ||
+                    automatic.find(compositor +
+                                   ", since GL has no device but Mesa's software rasteriser") !=
+                        std::string::npos)
             << automatic;
     else
         EXPECT_NE(automatic.find("Drawing with the GPU"), std::string::npos) << automatic;

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "book/CardFlipHelper.h"
 #include "book/CollectionManager.h"
@@ -21,8 +22,6 @@
 using namespace platform;
 
 namespace {
-
-const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
 
 build::Object Rect(const std::string& name, Vec2 size) {
     return build::Object(name, {{"rect", build::Map{{"size", size}}}});
@@ -49,10 +48,10 @@ protected:
                                                       build::Map{{"name", "TransitionShow"}},
                                                       build::Map{{"name", "TransitionHide"}}}}})));
         for (const char* name : {"Frame", "GoldenFrame", "Portrait", "Monster_0", "Monster_1"})
-            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", pictures::blank);
         for (std::string name : {"CreatureA", "CreatureB", "CreatureC"}) {
-            engine.WriteFile("resources/Pics/" + name + ".svg", svg);
-            engine.WriteFile("resources/Pics/Golden/" + name + ".svg", svg);
+            engine.WriteFile("resources/Pics/" + name + ".svg", pictures::blank);
+            engine.WriteFile("resources/Pics/Golden/" + name + ".svg", pictures::blank);
             Creature(name, "Creatures");
             engine.WriteFile("resources/PotionRecipes/Creatures/" + name + ".yaml",
                              build::AssetFile(build::Component(

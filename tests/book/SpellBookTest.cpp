@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/TestPictures.h"
 
 #include "book/SpellBook.h"
 #include "brewing/PotionRecipe.h"
@@ -19,15 +20,13 @@ using namespace platform;
 
 namespace {
 
-const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
-
 // A book of the recipes named (each with a picture of its own name and two groups of two and
 // one tasks) over the whole screen, with its arrows, marks and a choose button.
 class Book : public GameTest {
 protected:
     Book() {
         for (const char* name : {"A", "B", "C", "X", "Y", "Z"})
-            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", pictures::blank);
         engine.WriteFile(
             "resources/Anim/Book.yaml",
             "version: 1\nasset:\n  type: AnimatorController\n  defaultState: Still\n"

@@ -1,4 +1,6 @@
 #include "support/GameTest.h"
+#include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "brewing/ItemType.h"
 #include "brewing/PotionMakingManager.h"
@@ -23,31 +25,73 @@ using namespace platform;
 
 namespace {
 
-const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+using build::Component;
+using build::Map;
+using build::Value;
+
+std::vector<Value> Named(const std::vector<std::string>& names) {
+    std::vector<Value> list;
+    for (auto& name : names)
+        list.push_back(Map{{"name", name}});
+    return list;
+}
 
 // Every state the level plays; a state's clip is empty, so it stays in it.
-std::string Controller(const std::vector<std::string>& states) {
-    std::string text = "version: 1\nasset:\n  type: AnimatorController\n  defaultState: Still\n"
-                       "  states:\n    - {name: Still}\n";
-    for (auto& state : states)
-        text += "    - {name: " + state + "}\n";
-    return text;
+std::string Controller(std::vector<std::string> states) {
+    states.insert(states.begin(), "Still");
+    return build::AssetFile(
+        Component("AnimatorController", {{"defaultState", "Still"}, {"states", Named(states)}}));
 }
 
 std::string Group(const std::vector<std::string>& pictures) {
-    std::string text = "version: 1\nasset:\n  type: MiniGameTasks\n  miniGameTasks:\n";
+    std::vector<Value> tasks;
     for (auto& picture : pictures)
-        text += "    - {taskItem: Pics/" + picture + "}\n";
-    return text;
+        tasks.push_back(Map{{"taskItem", "Pics/" + picture}});
+    return build::AssetFile(Component("MiniGameTasks", {{"miniGameTasks", tasks}}));
 }
 
-std::string Recipe(const std::string& creature, int groups) {
-    std::string text = "version: 1\nasset:\n  type: PotionRecipe\n" +
-                       (creature.empty() ? "" : "  creatureTemplate: " + creature + "\n") +
-                       "  ingredients: [";
-    for (int i = 0; i < groups; ++i)
-        text += std::string(i ? ", " : "") + "G" + std::to_string(i);
-    return text + "]\n";
+std::string Recipe(const std::string& creature, const std::vector<std::string>& groups) {
+    Component recipe("PotionRecipe");
+    if (!creature.empty()) recipe.Set("creatureTemplate", creature);
+    std::vector<Value> ingredients(groups.begin(), groups.end());
+    return build::AssetFile(recipe.Set("ingredients", ingredients));
+}
+
+build::Object Animated(const std::string& name, const std::string& controller) {
+    return build::Object(name).Add(Component("Animator", {{"controller", controller}}));
+}
+
+build::Object Imaged(const std::string& name) {
+    return build::Object(name).Add(Component("Image"));
+}
+
+// A pour: its animator, and the picture it pours below "AnimationHolder" when it has one.
+build::Object Pour(const std::string& name, const std::string& picture = "") {
+    build::Object pour = Animated(name, "Anim/Pour");
+    if (!picture.empty()) pour.Add(build::Object("AnimationHolder").Add(Imaged(picture)));
+    return pour;
+}
+
+// The popup's rows of pictures: R0 and R2 of two cells, R1 and R3 of one.
+build::Object GameFinishedPopUp() {
+    build::Object rows("Rows");
+    const int cells[] = {2, 1, 2, 1};
+    for (int row = 0; row < 4; ++row) {
+        build::Object cellsOfRow("R" + std::to_string(row));
+        cellsOfRow.Add(Imaged("A"));
+        if (cells[row] == 2) cellsOfRow.Add(Imaged("B"));
+        rows.Add(cellsOfRow);
+    }
+    return build::Object("PopUpGameFinished", {{"active", false}})
+        .Add(Component("Animator", {{"controller", "Anim/PopUp"}}))
+        .Add(Component("Menu"))
+        .Add(Component("PopUpGameFinished",
+                       {{"contentHolder", "PopUps/PopUpGameFinished/AnimationHolder/Body/Rows"}}))
+        .Add(build::Object("AnimationHolder")
+                 .Add(build::Object("Body")
+                          .Add(build::Object("HeaderHolder")
+                                   .Add(build::Object("TextHeader").Add(Component("Text"))))
+                          .Add(rows)));
 }
 
 // A cauldron with four game buttons, the cauldron target with its pour slots, the popup and
@@ -56,25 +100,26 @@ class Cauldron : public GameTest {
 protected:
     Cauldron() {
         for (const char* name : {"P1", "P2", "F", "I", "J", "K", "Herbs", "Plain"})
-            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", pictures::blank);
         engine.WriteFile("resources/Pics/Broken.svg", "not a picture");
         engine.WriteFile("resources/G0.yaml", Group({"P1", "P2"}));
         engine.WriteFile("resources/G1.yaml", Group({"F"}));
         engine.WriteFile("resources/G2.yaml", Group({"I", "J"}));
         engine.WriteFile("resources/G3.yaml", Group({"K"}));
         engine.WriteFile("resources/PotionRecipes/Creatures/Owl.yaml",
-                         Recipe("Creatures/CreatureOwl", 4));
+                         Recipe("Creatures/CreatureOwl", {"G0", "G1", "G2", "G3"}));
         for (int i = 0; i < 4; ++i) {
             std::string name = "Monster_" + std::to_string(i);
             engine.WriteFile("resources/PotionRecipes/Monsters/" + name + ".yaml",
-                             Recipe("Monsters/" + name, 0));
+                             Recipe("Monsters/" + name, {}));
             engine.WriteFile("resources/Monsters/" + name + ".yaml",
-                             "version: 1\ntemplate: {name: " + name + "}\n");
+                             build::TemplateFile(build::Object(name)));
         }
         engine.WriteFile("resources/Creatures/CreatureOwl.yaml",
-                         "version: 1\ntemplate: {name: CreatureOwl, children: [{name: Look, "
-                         "components: [{type: Image, picture: Pics/Plain}]}]}\n");
-        engine.WriteFile("resources/Pictures/Creatures/Golden/CreatureOwl.svg", svg);
+                         build::TemplateFile(build::Object("CreatureOwl")
+                                                 .Add(build::Object("Look").Add(Component(
+                                                     "Image", {{"picture", "Pics/Plain"}})))));
+        engine.WriteFile("resources/Pictures/Creatures/Golden/CreatureOwl.svg", pictures::blank);
         engine.WriteFile(
             "resources/Anim/Button.yaml",
             Controller({"MiniGameButton_Played", "MiniGameButton_LastPlayed",
@@ -87,24 +132,24 @@ protected:
                          Controller({"Transformation_Creature", "Transformation_Monster"}));
         engine.WriteFile("resources/Anim/Pour.yaml",
                          Controller({"PotionBottlePour", "HerbSackPour", "DropItem"}));
-        engine.WriteFile("resources/Anim/PopUp.yaml",
-                         "version: 1\nasset:\n  type: AnimatorController\n  parameters: [{name: "
-                         "IsOpen, type: Bool}]\n  states: [{name: Closed}]\n");
+        engine.WriteFile(
+            "resources/Anim/PopUp.yaml",
+            build::AssetFile(Component("AnimatorController",
+                                       {{"parameters", {Map{{"name", "IsOpen"}, {"type", "Bool"}}}},
+                                        {"states", Named({"Closed"})}})));
         engine.WriteFile("resources/Anim/Transition.yaml", Controller({"TransitionHide"}));
         engine.WriteFile("resources/Characters/Character_0.yaml",
-                         "version: 1\ntemplate:\n  name: Character_0\n  components: [{type: "
-                         "Animator, controller: Anim/Character}]\n");
-        engine.WriteFile("resources/Item.yaml", R"(version: 1
-template:
-  name: Item
-  rect: {size: [100, 100]}
-  components:
-    - type: Image
-    - {type: Rigidbody2D, bodyType: Kinematic}
-    - {type: BoxCollider2D, isTrigger: true, size: [100, 100]}
-    - {type: ItemDrag, targetsToBeDone: 1, goToTargetsPosition: true}
-    - type: ItemType
-)");
+                         build::TemplateFile(Animated("Character_0", "Anim/Character")));
+        engine.WriteFile(
+            "resources/Item.yaml",
+            build::TemplateFile(
+                build::Object("Item", {{"rect", Map{{"size", {100, 100}}}}})
+                    .Add(Component("Image"))
+                    .Add(Component("Rigidbody2D", {{"bodyType", "Kinematic"}}))
+                    .Add(Component("BoxCollider2D", {{"isTrigger", true}, {"size", {100, 100}}}))
+                    .Add(Component("ItemDrag",
+                                   {{"targetsToBeDone", 1}, {"goToTargetsPosition", true}}))
+                    .Add(Component("ItemType"))));
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/Owl"));
     }
@@ -126,80 +171,52 @@ template:
     }
 
     void Enter() {
-        std::string buttons;
+        build::Object camera("Main Camera", {{"transform", Map{{"position", {0, 0, -10}}}}});
+        camera.Add(Component("Camera"));
+        const std::string gameplay = "/Canvas/Gameplay";
+        build::Object manager("PotionMakingManager");
+        manager.Add(Component("PotionMakingManager",
+                              {{"gameplayAnimator", gameplay},
+                               {"characterHolder", gameplay + "/CharacterHolder"},
+                               {"creaturesHolder", gameplay + "/Creatures"},
+                               {"monstersHolder", gameplay + "/Monsters"},
+                               {"miniGamesButtonsHolder", "/Canvas/Menus/Buttons"},
+                               {"collectedItemsHolder", "/Canvas/Menus/Items"},
+                               {"collectedItemTemplate", "Item"},
+                               {"itemsTarget", gameplay + "/ItemDragTarget"},
+                               {"topLimit", "/Canvas/TopLimit"},
+                               {"potionSprites", {"Pics/Plain", "Pics/P1", "Pics/P2"}},
+                               {"herbsSprite", "Pics/Herbs"}}));
+        build::Object buttons("Buttons");
         for (int i = 0; i < 4; ++i)
-            buttons +=
-                "              - {name: Button" + std::to_string(i) +
-                ", components: [{type: Button}, {type: Animator, controller: Anim/Button}]}\n";
-        engine.LoadScene("06_PotionMaking", R"(version: 1
-objects:
-  - name: Main Camera
-    transform: {position: [0, 0, -10]}
-    components: [{type: Camera}]
-  - name: PotionMakingManager
-    components:
-      - type: PotionMakingManager
-        gameplayAnimator: /Canvas/Gameplay
-        characterHolder: /Canvas/Gameplay/CharacterHolder
-        creaturesHolder: /Canvas/Gameplay/Creatures
-        monstersHolder: /Canvas/Gameplay/Monsters
-        miniGamesButtonsHolder: /Canvas/Menus/Buttons
-        collectedItemsHolder: /Canvas/Menus/Items
-        collectedItemTemplate: Item
-        itemsTarget: /Canvas/Gameplay/ItemDragTarget
-        topLimit: /Canvas/TopLimit
-        potionSprites: [Pics/Plain, Pics/P1, Pics/P2]
-        herbsSprite: Pics/Herbs
-  - name: Canvas
-    components: [{type: Canvas}, {type: CanvasScaler}, {type: GraphicRaycaster}, {type: MenuManager}]
-    children:
-      - {name: TransitionScreenHolder, children: [{name: AnimationHolder, components: [{type: Animator, controller: Anim/Transition}]}]}
-      - {name: MenuButtonsHolder}
-      - {name: TopLimit, rect: {pos: [0, 400]}}
-      - name: Gameplay
-        components: [{type: Animator, controller: Anim/Gameplay}]
-        children:
-          - {name: CharacterHolder}
-          - {name: Creatures, active: false}
-          - {name: Monsters, active: false}
-          - {name: Cauldron}
-          - name: ItemDragTarget
-            rect: {size: [200, 200]}
-            components:
-              - {type: BoxCollider2D, isTrigger: true, size: [200, 200]}
-              - type: TargetCondition_FinishAfterPeriodOfTime
-            children:
-              - {name: Indicator, active: false}
-              - {name: DropItem, components: [{type: Animator, controller: Anim/Pour}], children: [{name: AnimationHolder, children: [{name: ItemSprite, components: [{type: Image}]}]}]}
-              - {name: HerbSack, components: [{type: Animator, controller: Anim/Pour}]}
-              - {name: PotionBottle, components: [{type: Animator, controller: Anim/Pour}], children: [{name: AnimationHolder, children: [{name: PotionBottle, components: [{type: Image}]}]}]}
-      - name: Menus
-        components: [{type: Animator, controller: Anim/Menus}]
-        children:
-          - name: Buttons
-            children:
-)" + buttons + R"(          - {name: Items}
-      - name: PopUps
-        children:
-          - name: PopUpGameFinished
-            active: false
-            components:
-              - {type: Animator, controller: Anim/PopUp}
-              - type: Menu
-              - {type: PopUpGameFinished, contentHolder: PopUps/PopUpGameFinished/AnimationHolder/Body/Rows}
-            children:
-              - name: AnimationHolder
-                children:
-                  - name: Body
-                    children:
-                      - {name: HeaderHolder, children: [{name: TextHeader, components: [{type: Text}]}]}
-                      - name: Rows
-                        children:
-                          - {name: R0, children: [{name: A, components: [{type: Image}]}, {name: B, components: [{type: Image}]}]}
-                          - {name: R1, children: [{name: A, components: [{type: Image}]}]}
-                          - {name: R2, children: [{name: A, components: [{type: Image}]}, {name: B, components: [{type: Image}]}]}
-                          - {name: R3, children: [{name: A, components: [{type: Image}]}]}
-)");
+            buttons.Add(build::Object("Button" + std::to_string(i))
+                            .Add(Component("Button"))
+                            .Add(Component("Animator", {{"controller", "Anim/Button"}})));
+        build::Object canvas("Canvas");
+        canvas.Add(Component("Canvas"))
+            .Add(Component("CanvasScaler"))
+            .Add(Component("GraphicRaycaster"))
+            .Add(Component("MenuManager"))
+            .Add(build::Object("TransitionScreenHolder")
+                     .Add(Animated("AnimationHolder", "Anim/Transition")))
+            .Add(build::Object("MenuButtonsHolder"))
+            .Add(build::Object("TopLimit", {{"rect", Map{{"pos", {0, 400}}}}}))
+            .Add(Animated("Gameplay", "Anim/Gameplay")
+                     .Add(build::Object("CharacterHolder"))
+                     .Add(build::Object("Creatures", {{"active", false}}))
+                     .Add(build::Object("Monsters", {{"active", false}}))
+                     .Add(build::Object("Cauldron"))
+                     .Add(build::Object("ItemDragTarget", {{"rect", Map{{"size", {200, 200}}}}})
+                              .Add(Component("BoxCollider2D",
+                                             {{"isTrigger", true}, {"size", {200, 200}}}))
+                              .Add(Component("TargetCondition_FinishAfterPeriodOfTime"))
+                              .Add(build::Object("Indicator", {{"active", false}}))
+                              .Add(Pour("DropItem", "ItemSprite"))
+                              .Add(Pour("HerbSack"))
+                              .Add(Pour("PotionBottle", "PotionBottle"))))
+            .Add(Animated("Menus", "Anim/Menus").Add(buttons).Add(build::Object("Items")))
+            .Add(build::Object("PopUps").Add(GameFinishedPopUp()));
+        engine.LoadScene("06_PotionMaking", build::SceneFile({camera, manager, canvas}));
         level =
             GameObject::FindInScenes("PotionMakingManager")->GetComponent<PotionMakingManager>();
     }
@@ -398,7 +415,7 @@ TEST_F(Cauldron, BackFromTheCollectionShowsTheResultAgainWithoutABrew) {
 }
 
 TEST_F(Cauldron, BadContentIsLoggedWithItsPathAndTheBrewGoesOn) {
-    engine.WriteFile("resources/Pics/P7.svg", svg);
+    engine.WriteFile("resources/Pics/P7.svg", pictures::blank);
     struct Case {
         const char* what;
         std::string potions;
@@ -423,9 +440,10 @@ TEST_F(Cauldron, BadContentIsLoggedWithItsPathAndTheBrewGoesOn) {
         std::string name = "Bad" + std::to_string(i);
         engine.lines.clear();
         engine.WriteFile("resources/" + name + "Potions.yaml", Group({c.potions}));
-        std::string recipe = Recipe(c.creature, c.groups);
-        recipe.replace(recipe.find("G0"), 2, name + "Potions");
-        engine.WriteFile("resources/PotionRecipes/Creatures/" + name + ".yaml", recipe);
+        std::vector<std::string> recipeGroups{name + "Potions", "G1", "G2", "G3"};
+        recipeGroups.resize(c.groups);
+        engine.WriteFile("resources/PotionRecipes/Creatures/" + name + ".yaml",
+                         Recipe(c.creature, recipeGroups));
         GlobalVariables::ChoosePotionRecipe(
             *Resources::Load<PotionRecipe>("PotionRecipes/Creatures/" + name));
         std::vector<int> groups{0, 1, 2, 3};

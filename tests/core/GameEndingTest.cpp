@@ -6,7 +6,6 @@
 #include "core/GlobalVariables.h"
 
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/CameraView.h"
@@ -61,11 +60,7 @@ objects:
     void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60)); }
     void TapTheMiddle() {
         engine->layout().LayOutScenes();
-        Vec2 at = CameraView::Main().WorldToScreen({0, 0, 0}).xy();
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
+        engine.Tap(CameraView::Main().WorldToScreen({0, 0, 0}).xy());
     }
 
     int wentOn = 0;

@@ -1,6 +1,7 @@
 #include "audio/SoundRig.h"
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "core/GlobalVariables.h"
 #include "core/MenuManager.h"
@@ -120,9 +121,7 @@ protected:
                                                               {"call", "MenuManager.ShowMessage"},
                                                               {"arg", "went back"}}}))});
         for (const char* picture : {"House", "Door"})
-            engine.WriteFile(
-                std::string("resources/Test/") + picture + ".svg",
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>");
+            engine.WriteFile(std::string("resources/Test/") + picture + ".svg", pictures::blank);
         engine.WriteFile(
             "scenes/LoadingScene.yaml",
             build::SceneFile({build::Object("Loading").Add(Component("LoadingScene"))}));

@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/TestPictures.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -16,14 +17,12 @@ using namespace platform;
 
 namespace {
 
-const char* svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
-
 // The popup with rows of two pictures over a recipe of two groups: pictures A, B and C.
 class GameFinished : public GameTest {
 protected:
     GameFinished() {
         for (const char* name : {"A", "B", "C"})
-            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", svg);
+            engine.WriteFile(std::string("resources/Pics/") + name + ".svg", pictures::blank);
         engine.WriteFile("resources/G0.yaml",
                          "version: 1\nasset: {type: MiniGameTasks, "
                          "miniGameTasks: [{taskItem: Pics/A}, {taskItem: Pics/B}]}\n");

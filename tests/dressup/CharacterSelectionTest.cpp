@@ -44,12 +44,6 @@ protected:
         engine->input().PointerUp({from.x + distance, from.y});
         engine.Step(60);
     }
-    void Tap(Vec2 at) {
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
-    }
     bool Logged(const std::string& text) {
         return std::any_of(engine.lines.begin(), engine.lines.end(), [&](const std::string& line) {
             return line.find(text) != std::string::npos;
@@ -78,7 +72,7 @@ TEST_F(CharacterChoice, DraggingToTheThirdAndTappingChoosesHerAloneThenDressUpFo
     ASSERT_EQ(Carousel().currentCharacter, 2);
     ASSERT_FALSE(Carousel().lerping);
 
-    Tap(stage);
+    engine.Tap(stage);
     EXPECT_EQ(GlobalVariables::selectedCharacter, "Character_2");
     EXPECT_TRUE(Logged("SelectCharacter: Character_2"));
     EXPECT_FALSE(Object("Canvas/CharacterSelection/ScrollView").activeSelf());
@@ -89,8 +83,8 @@ TEST_F(CharacterChoice, DraggingToTheThirdAndTappingChoosesHerAloneThenDressUpFo
 
     // While she is shown alone, taps, the arrows and the back key change nothing, and the
     // arrows look so.
-    Tap(stage);
-    Tap({960 + 700, stage.y});
+    engine.Tap(stage);
+    engine.Tap({960 + 700, stage.y});
     for (const char* arrow : {"ButtonBackward", "ButtonForward"}) {
         GameObject& button = Object(std::string("Canvas/CharacterSelection/") + arrow);
         EXPECT_FALSE(button.GetComponent<Button>()->interactable) << arrow;
@@ -116,7 +110,7 @@ TEST_F(CharacterChoice, ATapDuringTheSlideAfterADragStillEndsOnAnItem) {
     }
     engine->input().PointerUp({560, 450});
     engine.Step(3);
-    Tap({1500, 950});
+    engine.Tap({1500, 950});
     engine.Step(360);
     ScrollRectSnapController& carousel = Carousel();
     EXPECT_FALSE(carousel.lerping);

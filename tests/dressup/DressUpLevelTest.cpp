@@ -11,10 +11,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +46,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
-    Vec2 OnScreen(const std::string& path) {
-        engine->layout().LayOutScenes();
-        Rect bounds = RectLayout::WorldRect(At(path));
-        Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2, 0};
-        return CameraView::Main().WorldToScreen(centre).xy();
-    }
+    Vec2 OnScreen(const std::string& path) { return engine.OnScreen(At(path)); }
     // Drags the list up, a bit at a time, until the item lies inside its viewport.
     void ScrollTo(const std::string& category, const std::string& item) {
         const std::string viewport = pickers + category + list;
@@ -73,11 +66,8 @@ protected:
         }
     }
     void Tap(const std::string& path) {
-        Vec2 at = OnScreen(path);
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step(30);
+        engine.Tap(At(path));
+        engine.Step(29);
     }
     // Opens the category's tab and taps the item at that place of its list.
     void PutOn(const std::string& category, int index) {

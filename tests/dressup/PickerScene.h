@@ -5,6 +5,7 @@
 
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "core/DressUpEventListener.h"
 
@@ -25,8 +26,7 @@ protected:
 
     PickerScene() {
         for (const char* name : {"Hat0", "Hat1", "Hat2", "Collar", "Thumb", "Back", "Sleeve"})
-            engine.WriteFile(std::string("resources/Pictures/") + name + ".svg",
-                             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+            engine.WriteFile(std::string("resources/Pictures/") + name + ".svg", pictures::blank);
         engine.WriteFile("resources/Items/Cape.yaml",
                          build::AssetFile(build::Component("CapeDataStructure",
                                                            {{"capeThumbnail", "Pictures/Thumb"},

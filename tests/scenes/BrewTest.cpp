@@ -10,9 +10,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +32,9 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
-    Vec2 OnScreen(const std::string& path) {
-        engine->layout().LayOutScenes();
-        Rect bounds = RectLayout::WorldRect(At(path));
-        Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2, 0};
-        return CameraView::Main().WorldToScreen(centre).xy();
-    }
+    Vec2 OnScreen(const std::string& path) { return engine.OnScreen(At(path)); }
     void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60)); }
-    void Tap(const std::string& path) {
-        Vec2 at = OnScreen(path);
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
-    }
+    void Tap(const std::string& path) { engine.Tap(At(path)); }
     // Presses on the object and moves, a step a frame, onto the other before letting go.
     void Drag(const std::string& from, const std::string& to) {
         Vec2 start = OnScreen(from);

@@ -38,9 +38,7 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
-    static Vec2 Screen(const std::string& path) {
-        return Camera::main()->WorldToScreenPoint(At(path).position()).xy();
-    }
+    Vec2 Screen(const std::string& path) { return engine.OnScreen(At(path)); }
     void Frames(int count) { engine.Step(count); }
     void MoveTo(Vec2& finger, Vec2 to, int frames) {
         Vec2 from = finger;
@@ -82,12 +80,7 @@ protected:
             Frames(60);
         }
     }
-    void Tap(const std::string& path) {
-        engine->input().PointerDown(Screen(path));
-        Frames(1);
-        engine->input().PointerUp(Screen(path));
-        Frames(1);
-    }
+    void Tap(const std::string& path) { engine.Tap(At(path)); }
 };
 
 TEST_F(GardenByHand, EverySpotGrowsItsFlowerAndTheGardenLeadsBackToTheCauldron) {

@@ -12,9 +12,7 @@
 
 #include "platform/ads/AdServices.h"
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 
@@ -44,14 +42,6 @@ protected:
         engine.Step(90);
         manager =
             GameObject::FindInScenes("Canvas/LevelManager")->GetComponent<HiddenLevelManager>();
-    }
-
-    void Tap(const GameObject& object) {
-        Vec2 screen = Camera::main()->WorldToScreenPoint(object.position()).xy();
-        engine->input().PointerDown(screen);
-        engine.Step();
-        engine->input().PointerUp(screen);
-        engine.Step();
     }
 
     HiddenLevelManager* manager = nullptr;
@@ -87,7 +77,8 @@ TEST_F(HiddenScene, FindingEveryListedObjectByTapsGoesBackToTheCauldron) {
     std::vector<int> toFind = manager->chosenItems;
     EXPECT_EQ(toFind.size(), 6u);
     for (int object : toFind)
-        Tap(*manager->hiddenObjectsHolder->GetChild(object)->Find("AnimationHolder/ItemImage"));
+        engine.Tap(
+            *manager->hiddenObjectsHolder->GetChild(object)->Find("AnimationHolder/ItemImage"));
     EXPECT_TRUE(engine.Logged("Game Over!!! Win!!!"));
     EXPECT_TRUE(group.miniGamePlayed);
     EXPECT_TRUE(group.AllTasksCompleted());
@@ -109,12 +100,12 @@ TEST_F(HiddenScene, AVideoWatchedWithNoHintsLeftGivesHintsAndItsOfferShowsThem) 
     for (int offer = 0; offer < 2; ++offer) {
         SCOPED_TRACE(offer ? "offered twice, watched once" : "offered once");
         GameObject& hint = *GameObject::FindInScenes("Canvas/HintHolder/HintButton");
-        Tap(hint);
+        engine.Tap(hint);
         engine.Step(30);
         GameObject* picture = GameObject::FindInScenes(dialog + "ContentHolder/Picture", true);
         ASSERT_TRUE(picture->activeInHierarchy()) << "the offer shows what the video gives";
         EXPECT_EQ(picture->GetComponent<Image>()->picture, manager->hintsForVideoPicture);
-        Tap(*GameObject::FindInScenes(dialog + "ButtonsHolder/ButtonYes"));
+        engine.Tap(*GameObject::FindInScenes(dialog + "ButtonsHolder/ButtonYes"));
         engine.Step(30);
     }
     ASSERT_TRUE(second.result);
@@ -137,7 +128,7 @@ TEST_F(HiddenScene, AFoundObjectLeavesTheShelfAHintedOneGlowsAndTheDigitsSitOnTh
     engine.Step(90);
     EXPECT_TRUE(sparkle.activeInHierarchy()) << "the hint still shows after a second and a half";
     EXPECT_GT(hinted.Find("AnimationHolder")->localScale.x, 1.1f);
-    Tap(*hinted.Find("AnimationHolder/ItemImage"));
+    engine.Tap(*hinted.Find("AnimationHolder/ItemImage"));
     engine.Step(60);
     EXPECT_FALSE(sparkle.activeInHierarchy());
     GameObject& picture = *hinted.Find("AnimationHolder/ItemImage");

@@ -7,9 +7,7 @@
 #include "minigames/memory/MemoryGameCard.h"
 
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/scenes/SceneManager.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +38,6 @@ protected:
         engine.Step(5 * 60);
         board =
             GameObject::FindInScenes("Canvas/BoardFrame/Board")->GetComponent<MemoryGameBoard>();
-    }
-
-    void Tap(const GameObject& card) {
-        engine->layout().LayOutScenes();
-        Rect bounds = RectLayout::WorldRect(card);
-        Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2, 0};
-        Vec2 at = CameraView::Main().WorldToScreen(centre).xy();
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
     }
 
     // The cards of each picture, in board order.
@@ -106,14 +93,14 @@ TEST_F(MemoryScene, TurningEveryPairByTapsGoesBackToTheCauldronWithTheTasksWon) 
     GameObject& hint = *GameObject::FindInScenes("Canvas/Tutorial", true);
     EXPECT_TRUE(hint.activeInHierarchy()) << "the first play shows the hand";
     // A miss first: two cards of different pictures.
-    Tap(*pairs.begin()->second[0]);
-    Tap(*std::next(pairs.begin())->second[0]);
+    engine.Tap(*pairs.begin()->second[0]);
+    engine.Tap(*std::next(pairs.begin())->second[0]);
     engine.Step(80);
     EXPECT_EQ(board->objectsToFind, 6);
     EXPECT_FALSE(hint.activeSelf()) << "the first try ends the hint";
     for (auto& [picture, cards] : pairs) {
-        Tap(*cards[0]);
-        Tap(*cards[1]);
+        engine.Tap(*cards[0]);
+        engine.Tap(*cards[1]);
         engine.Step(80);
     }
     EXPECT_EQ(board->objectsToFind, 0);

@@ -96,16 +96,6 @@ protected:
         engine.Step();
     }
 
-    void TapAt(const GameObject& object) {
-        engine->layout().LayOutScenes();
-        Rect rect = RectLayout::WorldRect(object);
-        Vec2 at = ScreenOf({(rect.min.x + rect.max.x) / 2, (rect.min.y + rect.max.y) / 2, 0});
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
-    }
-
     // Solves the board on show; returns the drags it took.
     int SolveBoard() {
         std::vector<GameObject*> blocks = Blocks();
@@ -148,7 +138,7 @@ TEST_F(UnblockScene, EveryBoardSolvedByHandLandsInTheCauldronWithTheTasksWon) {
     // The celebration holds the way back until a tap skips it.
     EXPECT_TRUE(GameObject::FindInScenes("Canvas/GameEnding/Stage/Confetti"));
     EXPECT_EQ(GlobalVariables::sceneToLoad, "");
-    TapAt(*GameObject::FindInScenes("Canvas/GameEnding/Stage/Skip"));
+    engine.Tap(*GameObject::FindInScenes("Canvas/GameEnding/Stage/Skip"));
     EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
     EXPECT_EQ(GlobalVariables::lastMiniGamePlayed, 2);
     EXPECT_TRUE(group.miniGamePlayed);

@@ -1,5 +1,9 @@
 #include "support/TestEngine.h"
 
+#include "platform/input/InputSystem.h"
+#include "platform/ui/CameraView.h"
+#include "platform/ui/RectLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,6 +51,20 @@ platform::Scene& TestEngine::LoadScene(const std::string& name, const std::strin
     WriteFile("scenes/" + name + ".yaml", yaml);
     EXPECT_TRUE(engine->scenes.LoadNow(name)) << (lines.empty() ? "" : lines.front());
     return engine->scenes.ActiveScene();
+}
+
+platform::Vec2 TestEngine::OnScreen(const platform::GameObject& object) {
+    engine->layout().LayOutScenes();
+    platform::Rect bounds = platform::RectLayout::WorldRect(object);
+    platform::Vec2 middle = (bounds.min + bounds.max) * 0.5f;
+    return platform::CameraView::Main().WorldToScreen({middle.x, middle.y, 0}).xy();
+}
+
+void TestEngine::Tap(platform::Vec2 screen) {
+    engine->input().PointerDown(screen);
+    Step();
+    engine->input().PointerUp(screen);
+    Step();
 }
 
 bool TestEngine::Logged(const std::string& fragment) const {

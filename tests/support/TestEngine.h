@@ -26,6 +26,13 @@ public:
     // Writes content/scenes/<name>.yaml and loads it now; fails the test if it does not load.
     platform::Scene& LoadScene(const std::string& name, const std::string& yaml);
 
+    // Where a child sees the object: the screen point at the middle of its rectangle (at its
+    // position when it has none), laid out as the next frame draws it.
+    platform::Vec2 OnScreen(const platform::GameObject& object);
+    // A finger put down at the screen point and lifted, a frame each.
+    void Tap(platform::Vec2 screen);
+    void Tap(const platform::GameObject& object) { Tap(OnScreen(object)); }
+
     bool Logged(const std::string& fragment) const;
     std::vector<std::string> lines;
 

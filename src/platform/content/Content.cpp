@@ -59,7 +59,10 @@ Content::Content(Engine& engine, std::string directory, std::string cacheDirecto
       sceneCache(this->directory, std::move(cacheDirectory), std::move(cookedDirectory)) {}
 
 void Content::NoteRead(const std::string& file) const {
-    if (reading) reading->push_back(file);
+    if (!reading) return;
+    reading->push_back(file);
+    if (auto found = readBy.find(file); found != readBy.end())
+        reading->insert(reading->end(), found->second.begin(), found->second.end());
 }
 
 bool Content::NoteResource(std::string_view path) const {
@@ -333,8 +336,10 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
     SceneCache::Lookup kept = sceneCache.Find(file, types);
     BuiltScene built;
     if ((kept.bytes || !kept.cookedFault.empty() || !kept.cacheFault.empty()) &&
-        FromKept(file, kept, built) && built.roots.size() == 1)
+        FromKept(file, kept, built) && built.roots.size() == 1) {
+        readBy[file] = built.read;
         return MakeTemplate(built);
+    }
     std::shared_ptr<const ContentDocument> parsed = Parse(file, error);
     if (!parsed) return nullptr;
     ContentNode document = parsed->root();
@@ -342,6 +347,7 @@ std::unique_ptr<Asset> Content::LoadResourceFile(const std::string& file,
         built = {};
         if (!BuildTemplate(file, document, built, error)) return nullptr;
         sceneCache.Keep(file, built, types);
+        readBy[file] = built.read;
         return MakeTemplate(built);
     }
     LoadContext context(engine, DisplayName(file));

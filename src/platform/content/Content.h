@@ -95,6 +95,9 @@ private:
     SceneCache sceneCache;
     mutable std::vector<std::string>* reading = nullptr;
     mutable std::set<std::string, std::less<>> notedResources;
+    // The files each template file's building read: a build that takes the template already
+    // loaded read them too.
+    mutable std::map<std::string, std::vector<std::string>, std::less<>> readBy;
     // A file as last seen: a cached form of it holds while these are unchanged.
     struct Stamp {
         std::filesystem::file_time_type time;

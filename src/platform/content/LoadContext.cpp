@@ -9,6 +9,7 @@ void LoadContext::ResolveDeferred() {
     for (auto& resolve : deferred)
         resolve();
     deferred.clear();
+    childNames.clear();
 }
 
 void LoadContext::CheckNotHolder(const ContentNode& value, const std::string& field,
@@ -40,36 +41,56 @@ std::string LoadContext::SharedName(const GameObject& from, std::string_view pat
     return {};
 }
 
+const LoadContext::Named* LoadContext::Child(const GameObject* parent,
+                                             std::string_view name) const {
+    auto [names, fresh] = childNames.try_emplace(parent);
+    if (fresh) {
+        auto note = [&](GameObject* child) {
+            auto [entry, first] = names->second.try_emplace(child->name(), Named{child, false});
+            if (!first) entry->second.shared = true;
+        };
+        if (parent)
+            for (auto& child : parent->children())
+                note(child.get());
+        else
+            for (GameObject* root : roots)
+                note(root);
+    }
+    auto found = names->second.find(name);
+    return found == names->second.end() ? nullptr : &found->second;
+}
+
 GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, int line) const {
     GameObject* found = nullptr;
-    std::string shared;
+    std::string_view shared;
+    auto step = [&](const GameObject* parent, std::string_view name) -> GameObject* {
+        const Named* named = Child(parent, name);
+        if (!named) return nullptr;
+        if (named->shared && shared.empty()) shared = name;
+        return named->first;
+    };
+    std::string_view rest = path;
     if (path.starts_with('/')) {
         path.remove_prefix(1);
         std::string_view rootName = path.substr(0, path.find('/'));
-        std::string_view rest =
-            rootName.size() < path.size() ? path.substr(rootName.size() + 1) : std::string_view{};
-        bool matched = false;
-        for (GameObject* root : roots)
-            if (root->name() == rootName) {
-                if (matched) {
-                    shared = rootName;
-                    break;
-                }
-                matched = true;
-                found = root->Find(rest);
-                shared = SharedName(*root, rest);
-            }
+        rest = rootName.size() < path.size() ? path.substr(rootName.size() + 1) : "";
+        found = step(nullptr, rootName);
     } else if (from) {
-        GameObject* top = from->root();
-        found = path == "." ? top : top->Find(path);
-        if (path != ".") shared = SharedName(*top, path);
+        found = from->root();
+        if (path == ".") rest = "";
+    }
+    while (found && !rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view name = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+        if (!name.empty()) found = step(found, name);
     }
     if (!found) throw ContentError(line, "no object at path '" + std::string(path) + "'");
     // Content may mean the first; more often a copy was renamed by mistake.
     if (!shared.empty())
         engine.log.Write(LogLevel::Warning,
                          file + ":" + std::to_string(line) + ": the path '" + std::string(path) +
-                             "' passes '" + shared +
+                             "' passes '" + std::string(shared) +
                              "', a name that siblings share, and reaches only the first of them");
     return found;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -46,7 +47,19 @@ public:
     std::vector<GameObject*> roots;
 
 private:
+    struct Named {
+        GameObject* first;
+        bool shared;
+    };
+    // The child of `parent` (of a root of the file when null) that a name reaches.
+    const Named* Child(const GameObject* parent, std::string_view name) const;
+
     std::vector<std::function<void()>> deferred;
+    // Names of the children of each object a path has passed, so that resolving costs the same
+    // however many siblings there are; kept only while references resolve, as the tree then
+    // does not change.
+    mutable std::unordered_map<const GameObject*, std::unordered_map<std::string_view, Named>>
+        childNames;
 };
 
 } // namespace platform

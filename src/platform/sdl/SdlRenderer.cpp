@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Compositor.h"
+#include "platform/sdl/GlDevices.h"
 #include "platform/sdl/MarginTrimmer.h"
 #include "platform/sdl/PictureRasteriser.h"
 #include "platform/sdl/PixelBlend.h"
@@ -92,8 +93,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, Renderer
                                                     std::string& error) {
     std::string why = "as asked";
     if (choice != RendererChoice::Software) {
+        // Without a GPU the renderer would only be built to learn that it draws in software.
+        bool noGpu = choice == RendererChoice::Automatic && OnlySoftwareGlDevices();
         RendererPtr renderer(
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+            noGpu ? nullptr
+                  : SDL_CreateRenderer(window, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         std::string driver = renderer ? GlRendererName(renderer.get()) : std::string();
         if (renderer && (choice == RendererChoice::Gpu || !IsSoftwareRasteriser(driver))) {
             SDL_RendererInfo info{};
@@ -107,10 +112,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, Renderer
             mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
             return std::make_unique<SdlRenderer>(std::move(renderer));
         }
-        why = renderer
+        why = noGpu ? std::string("since GL has no device but Mesa's software rasteriser")
+              : renderer
                   ? "since the GL driver " + driver + " draws in software"
                   : std::string("since there is no accelerated renderer (") + SDL_GetError() + ")";
     }
+    // Else SDL shows the window's surface through a GL renderer of its own: where GL draws in
+    // software that costs as much again as drawing the frame, and all of the driver's memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int w = 0;
     int h = 0;
     SDL_GetWindowSizeInPixels(window, &w, &h);

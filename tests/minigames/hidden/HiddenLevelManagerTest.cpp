@@ -1,4 +1,5 @@
 #include "support/GameTest.h"
+#include "support/TestPictures.h"
 
 #include "brewing/MiniGameTasks.h"
 #include "brewing/PotionRecipe.h"
@@ -8,7 +9,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/objects/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
@@ -45,9 +45,7 @@ protected:
     void Make(const Picture& setup) {
         std::string n = std::to_string(++made);
         for (int i = 0; i < setup.objects; ++i)
-            engine.WriteFile("resources/Pics/P" + std::to_string(i) + ".svg",
-                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
-                             "height=\"10\"/>\n");
+            engine.WriteFile("resources/Pics/P" + std::to_string(i) + ".svg", pictures::blank);
         engine.WriteFile("resources/Item.yaml",
                          "version: 1\nasset:\n  type: AnimatorController\n  defaultState: Idle\n"
                          "  states: [{name: Idle}, {name: Hit}, {name: Hint}]\n");
@@ -162,15 +160,8 @@ protected:
         return Find("Canvas/Outer/ItemsToFind/View/Content/" + std::to_string(object));
     }
 
-    void TapAt(Vec3 world) {
-        Vec2 screen = Camera::main()->WorldToScreenPoint(world).xy();
-        engine->input().PointerDown(screen);
-        engine.Step();
-        engine->input().PointerUp(screen);
-        engine.Step();
-    }
-    void Tap(int object) { TapAt(Find("Canvas/Holder/O" + std::to_string(object))->position()); }
-    void TapNothing() { TapAt({0, -2, 0}); }
+    void Tap(int object) { engine.Tap(*Find("Canvas/Holder/O" + std::to_string(object))); }
+    void TapNothing() { engine.Tap(Camera::main()->WorldToScreenPoint({0, -2, 0}).xy()); }
 
     bool Playing(int object, const char* state) {
         return Find("Canvas/Holder/O" + std::to_string(object) + "/Holder")
@@ -251,13 +242,13 @@ TEST_F(HiddenGame, ATapOnNothingAFoundObjectOrAnUnlistedOneIsAMissButTheListAndB
     Tap(unlisted);
     TapNothing();
     EXPECT_EQ(manager->taps.size(), 3u);
-    TapAt(Find("Canvas/Outer/ItemsToFind")->position());
+    engine.Tap(*Find("Canvas/Outer/ItemsToFind"));
     EXPECT_EQ(manager->taps.size(), 3u);
     EXPECT_TRUE(Find("Canvas/Arrows")
                     ->GetComponent<Animator>()
                     ->GetCurrentAnimatorStateInfo()
                     .IsName("BothBlinking"));
-    TapAt(Find("Canvas/HintButton")->position());
+    engine.Tap(*Find("Canvas/HintButton"));
     EXPECT_EQ(manager->taps.size(), 3u) << "the game's own buttons are not the picture";
 }
 

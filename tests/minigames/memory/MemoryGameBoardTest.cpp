@@ -1,6 +1,7 @@
 #include "MemoryTable.h"
 
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +144,8 @@ TEST_F(MemoryBoard, TooFewPicturesMakeASmallerBoardThatStillFinishes) {
         if (card->activeSelf()) pictures.insert(PictureOf(*card));
     for (const Picture* picture : pictures) {
         std::vector<GameObject*> pair = PairOf(picture);
-        Tap(*pair[0]);
-        Tap(*pair[1]);
+        engine.Tap(*pair[0]);
+        engine.Tap(*pair[1]);
         Seconds(1.3);
     }
     EXPECT_EQ(finished, 1);
@@ -156,7 +157,7 @@ TEST_F(MemoryBoard, TheFlashShowsEveryFaceLockedThenTurnsThemDown) {
         EXPECT_TRUE(Shows(*card, "RevealCard"));
         EXPECT_FALSE(Card(*card).interactable);
     }
-    Tap(*Cards()[0]);
+    engine.Tap(*Cards()[0]);
     EXPECT_FALSE(board->firstSelection) << "a tap during the flash counts for nothing";
     Seconds(3);
     for (GameObject* card : Cards()) {
@@ -189,10 +190,10 @@ TEST_F(MemoryTry, APairLeavesTheBoardAndTheOthersKeepTheirPlaces) {
     std::vector<Rect> places;
     for (GameObject* card : Cards())
         places.push_back(RectLayout::RectInParent(*card));
-    Tap(*pair[1]);
+    engine.Tap(*pair[1]);
     EXPECT_TRUE(Shows(*pair[1], "RevealCard"));
     EXPECT_EQ(board->firstSelection.Get(), &Card(*pair[1]));
-    Tap(*pair[0]);
+    engine.Tap(*pair[0]);
     EXPECT_TRUE(Shows(*pair[0], "RevealCard"));
     for (GameObject* card : Cards())
         EXPECT_FALSE(Card(*card).interactable) << "all locked while judged";
@@ -213,8 +214,8 @@ TEST_F(MemoryTry, APairLeavesTheBoardAndTheOthersKeepTheirPlaces) {
 TEST_F(MemoryTry, AMissTurnsBothBackAndLeavesThemOnTheBoard) {
     GameObject& first = *Cards()[0];
     GameObject& second = *OtherThan(first);
-    Tap(first);
-    Tap(second);
+    engine.Tap(first);
+    engine.Tap(second);
     Seconds(1.3);
     for (GameObject* card : {&first, &second}) {
         EXPECT_TRUE(card->activeSelf());
@@ -229,8 +230,8 @@ TEST_F(MemoryTry, AMissTurnsBothBackAndLeavesThemOnTheBoard) {
 
 TEST_F(MemoryTry, TheFirstCardTappedAgainNeitherJudgesNorTurnsBack) {
     GameObject& first = *Cards()[0];
-    Tap(first);
-    Tap(first);
+    engine.Tap(first);
+    engine.Tap(first);
     Seconds(1.5);
     EXPECT_TRUE(Shows(first, "RevealCard"));
     EXPECT_EQ(board->firstSelection.Get(), &Card(first));
@@ -245,9 +246,9 @@ TEST_F(MemoryTry, AThirdTapWhileATryIsJudgedCountsForNothing) {
     GameObject* third = nullptr;
     for (GameObject* card : Cards())
         if (card != &first && card != &second) third = card;
-    Tap(first);
-    Tap(second);
-    Tap(*third);
+    engine.Tap(first);
+    engine.Tap(second);
+    engine.Tap(*third);
     EXPECT_TRUE(Shows(*third, "FaceDown"));
     Seconds(1.2);
     EXPECT_EQ(misses, 1);
@@ -263,8 +264,8 @@ TEST_F(MemoryTry, FindingEveryPairFinishesTheBoardOnce) {
     for (const Picture* picture : pictures) {
         EXPECT_EQ(finished, 0);
         std::vector<GameObject*> pair = PairOf(picture);
-        Tap(*pair[0]);
-        Tap(*pair[1]);
+        engine.Tap(*pair[0]);
+        engine.Tap(*pair[1]);
         Seconds(1.3);
     }
     EXPECT_EQ(finished, 1);

@@ -34,8 +34,8 @@ TEST_F(MemoryManager, TheRecipesPicturesGoToTheBoardInTaskOrder) {
 TEST_F(MemoryManager, APairFoundCompletesItsTaskAndNoOther) {
     Make({.flashDuration = 0, .recipePictures = 2});
     std::vector<GameObject*> pair = PairOf(Resources::Load<Picture>("Pics/R1"));
-    Tap(*pair[0]);
-    Tap(*pair[1]);
+    engine.Tap(*pair[0]);
+    engine.Tap(*pair[1]);
     Seconds(1.3);
     EXPECT_FALSE(Group().miniGameTasks[0].completed);
     EXPECT_TRUE(Group().miniGameTasks[1].completed);
@@ -45,8 +45,8 @@ TEST_F(MemoryManager, APairFoundCompletesItsTaskAndNoOther) {
     for (GameObject* card : Cards())
         if (card->activeSelf() && PictureOf(*card)->name()[0] == 'O') {
             std::vector<GameObject*> other = PairOf(PictureOf(*card));
-            Tap(*other[0]);
-            Tap(*other[1]);
+            engine.Tap(*other[0]);
+            engine.Tap(*other[1]);
             Seconds(1.3);
             break;
         }
@@ -65,8 +65,8 @@ TEST_F(MemoryManager, TheLastPairEndsTheGameAtOnceAndTheClockStops) {
             pictures.insert(PictureOf(*card));
         for (const Picture* picture : pictures) {
             std::vector<GameObject*> pair = PairOf(picture);
-            Tap(*pair[0]);
-            Tap(*pair[1]);
+            engine.Tap(*pair[0]);
+            engine.Tap(*pair[1]);
             Seconds(1.3);
         }
         EXPECT_EQ(GlobalVariables::sceneToLoad, "06_PotionMaking");
@@ -90,8 +90,8 @@ TEST_F(MemoryManager, TheClockStartsAfterTheFlashAndEndsTheGameWithOnlyTheFoundT
     Seconds(0.2);
     EXPECT_EQ(TimerText(), "4");
     std::vector<GameObject*> pair = PairOf(Resources::Load<Picture>("Pics/R0"));
-    Tap(*pair[0]);
-    Tap(*pair[1]);
+    engine.Tap(*pair[0]);
+    engine.Tap(*pair[1]);
     Seconds(4);
     EXPECT_EQ(manager->timeLeft, 0);
     EXPECT_EQ(TimerText(), "0");

@@ -5,6 +5,7 @@
 
 #include "support/GameTest.h"
 #include "support/SceneBuilder.h"
+#include "support/TestPictures.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GlobalVariables.h"
@@ -14,11 +15,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
-#include "platform/input/InputSystem.h"
 #include "platform/objects/GameObject.h"
-#include "platform/ui/CameraView.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/RectLayout.h"
 
 #include <string>
 #include <vector>
@@ -40,14 +38,13 @@ protected:
     // Each call writes a scene and a recipe of its own: loaded assets stay cached.
     void Make(const Table& table) {
         std::string n = std::to_string(++made);
-        const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
         std::vector<build::Value> optional;
         for (int i = 0; i < table.optionalPictures; ++i) {
-            engine.WriteFile("resources/Pics/O" + std::to_string(i) + ".svg", svg);
+            engine.WriteFile("resources/Pics/O" + std::to_string(i) + ".svg", pictures::blank);
             optional.emplace_back("Pics/O" + std::to_string(i));
         }
         for (int i = 0; i < table.recipePictures; ++i)
-            engine.WriteFile("resources/Pics/R" + std::to_string(i) + ".svg", svg);
+            engine.WriteFile("resources/Pics/R" + std::to_string(i) + ".svg", pictures::blank);
         engine.WriteFile("resources/CardAnimator.yaml",
                          build::AssetFile(build::Component(
                              "AnimatorController", {{"defaultState", "FaceDown"},
@@ -155,17 +152,6 @@ protected:
         return nullptr;
     }
 
-    void Tap(const platform::GameObject& card) {
-        engine->layout().LayOutScenes();
-        platform::Rect bounds = platform::RectLayout::WorldRect(card);
-        platform::Vec3 centre{(bounds.min.x + bounds.max.x) / 2, (bounds.min.y + bounds.max.y) / 2,
-                              0};
-        platform::Vec2 at = platform::CameraView::Main().WorldToScreen(centre).xy();
-        engine->input().PointerDown(at);
-        engine.Step();
-        engine->input().PointerUp(at);
-        engine.Step();
-    }
     void Seconds(double seconds) { engine.Step(static_cast<int>(seconds * 60 + 0.5)); }
 
     MiniGameMemoryGame::MemoryGameBoard* board = nullptr;

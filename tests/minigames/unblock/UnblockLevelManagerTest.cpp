@@ -1,4 +1,5 @@
 #include "BoardScene.h"
+#include "support/TestPictures.h"
 
 #include "brewing/PotionRecipe.h"
 #include "core/GamePrefs.h"
@@ -89,8 +90,7 @@ public:
         std::string tasks;
         for (int t = 0; t < visit.levelsToPlay; ++t) {
             engine.WriteFile("resources/Pictures/Task" + std::to_string(t) + ".svg",
-                             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                             "<rect width=\"8\" height=\"8\" fill=\"#45c24a\"/></svg>");
+                             pictures::blank);
             tasks += "    - {taskItem: Pictures/Task" + std::to_string(t) + "}\n";
         }
         engine.WriteFile("resources/Tasks.yaml",

@@ -1,4 +1,5 @@
 #include "support/Probe.h"
+#include "support/ProbeOfEveryField.h"
 #include "support/TestEngine.h"
 
 #include "platform/audio/AudioSource.h"
@@ -46,29 +47,7 @@ template:
 };
 
 TEST_F(ContentLoading, FieldsOfEveryKind) {
-    engine.LoadScene("Fields", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: Probe
-        number: -7
-        speed: 2.5
-        flag: true
-        text: "hello: world"
-        point: [1, 2]
-        place: [1, 2, 3]
-        tint: "#FF800080"
-        mood: Grumpy
-        other: Panel/Button
-        peer: Panel/Button
-        prefab: Templates/Lamp
-        recipe: Recipes/Dragon
-        numbers: [3, 1, 2]
-        objects: [Panel, ., /Other]
-        steps:
-          - {label: first, seconds: 0.5, where: Panel}
-          - {label: second}
-    children:
+    engine.LoadScene("Fields", std::string(probeOfEveryField) + R"(    children:
       - name: Panel
         children:
           - name: Button
@@ -284,6 +263,66 @@ TEST_F(ContentLoading, FaultsNameFileAndLineAndBuildNothing) {
             << c.name << ": " << (engine.lines.empty() ? "" : engine.lines[0]);
         EXPECT_TRUE(engine.Logged("content/scenes/Bad.yaml")) << c.name;
         EXPECT_EQ(engine->scenes.ActiveScene().roots().size(), 0u) << c.name << ": nothing built";
+    }
+}
+
+// Where a name is shared, a path goes on through the first of those siblings only, and the
+// file is warned about at the reference's line.
+TEST_F(ContentLoading, ReferencePathsReachTheFirstOfSiblingsOfOneName) {
+    struct Case {
+        const char* path;
+        int reached;      // the number of the probe reached; -1 for none
+        const char* said; // the warning or the fault; empty for none
+    };
+    const Case cases[] = {
+        {".", 0, ""},
+        {"Shelf", 10, "the path 'Shelf' passes 'Shelf', a name that siblings share"},
+        {"Shelf/Jar", 1, "the path 'Shelf/Jar' passes 'Shelf'"},
+        {"Shelf//Jar/", 1, "the path 'Shelf//Jar/' passes 'Shelf'"},
+        {"Cupboard/Jar", 3, "the path 'Cupboard/Jar' passes 'Jar'"},
+        {"/Room/Cupboard", 12, ""},
+        {"/Hall", 4, "the path 'Hall' passes 'Hall'"},
+        {"Shelf/Lid", -1, "no object at path 'Shelf/Lid'"},
+        {"/Hall/Room", -1, "no object at path 'Hall/Room'"},
+        {"Nowhere", -1, "no object at path 'Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        engine.lines.clear();
+        engine.WriteFile("scenes/Paths.yaml", std::string(R"(version: 1
+objects:
+  - name: Room
+    components:
+      - {type: Probe, peer: ')") + c.path + R"('}
+    children:
+      - name: Shelf
+        components: [{type: Probe, number: 10}]
+        children:
+          - {name: Jar, components: [{type: Probe, number: 1}]}
+          - {name: Jar, components: [{type: Probe, number: 2}]}
+      - name: Shelf
+        components: [{type: Probe, number: 11}]
+        children:
+          - {name: Lid, components: [{type: Probe, number: 5}]}
+      - name: Cupboard
+        components: [{type: Probe, number: 12}]
+        children:
+          - {name: Jar, components: [{type: Probe, number: 3}]}
+          - {name: Jar, components: [{type: Probe, number: 6}]}
+  - name: Hall
+    components: [{type: Probe, number: 4}]
+  - name: Hall
+    components: [{type: Probe, number: 7}]
+)");
+        bool loaded = engine->scenes.LoadNow("Paths");
+        EXPECT_EQ(loaded, c.reached >= 0);
+        if (loaded) {
+            EXPECT_EQ(ProbeAt("Room").peer->number, c.reached);
+            EXPECT_EQ(engine.Logged("siblings share"), *c.said != 0);
+        }
+        if (*c.said) {
+            EXPECT_TRUE(engine.Logged(std::string("Paths.yaml:5: ") + c.said));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Built scenes kept on disk: read back as they were built, and never trusted when anything they
 // came from changed or the file is not what was written.
 #include "support/Probe.h"
+#include "support/ProbeOfEveryField.h"
 #include "support/TestEngine.h"
 
 #include "platform/content/ObjectCopier.h"
@@ -51,29 +52,7 @@ template:
     - name: Glow
 )");
         engine->WriteFile("scenes/Other.yaml", "version: 1\nobjects:\n  - name: Elsewhere\n");
-        engine->WriteFile("scenes/Fields.yaml", R"(version: 1
-objects:
-  - name: Canvas
-    components:
-      - type: Probe
-        number: -7
-        speed: 2.5
-        flag: true
-        text: "hello: world"
-        point: [1, 2]
-        place: [1, 2, 3]
-        tint: "#FF800080"
-        mood: Grumpy
-        other: Panel/Button
-        peer: Panel/Button
-        prefab: Templates/Lamp
-        recipe: Recipes/Dragon
-        numbers: [3, 1, 2]
-        objects: [Panel, ., /Other]
-        steps:
-          - {label: first, seconds: 0.5, where: Panel}
-          - {label: second}
-        onPoke:
+        engine->WriteFile("scenes/Fields.yaml", std::string(probeOfEveryField) + R"(        onPoke:
           - {target: Panel/Button, call: Probe.TakeInt, arg: 4}
           - {target: Panel/Button, call: Probe.TakeObject, arg: /Other}
           - {target: Panel/Button, call: Probe.TakeRecipe, arg: Recipes/Dragon}
@@ -409,25 +388,43 @@ TEST_F(SceneCacheFiles, ACookedFileThatDoesNotMatchIsIgnoredAndTheYamlRead) {
     }
 }
 
-// A template read cooked while a scene is built still ties the scene to the template it places.
-TEST_F(SceneCacheFiles, ASceneBuiltOnACookedTemplateIsBuiltAgainWhenWhatItPlacesChanges) {
-    engine->WriteFile("resources/Templates/Shade.yaml", "version: 1\ntemplate:\n  name: Shade\n");
-    engine->WriteFile("resources/Templates/Stand.yaml",
-                      "version: 1\ntemplate:\n  name: Stand\n  children:\n"
-                      "    - {template: Templates/Shade}\n");
-    engine->WriteFile("scenes/Room.yaml",
-                      "version: 1\nobjects:\n  - {template: Templates/Stand}\n");
-    Cook({"resources/Templates/Stand.yaml"});
-    Start();
-    ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
-    ASSERT_TRUE(engine->Logged(
-        "debug: content/resources/Templates/Stand.yaml is read from the cooked folder"));
-    engine->WriteFile("resources/Templates/Shade.yaml",
-                      "version: 1\ntemplate:\n  name: Shade\n  children:\n    - name: Tassel\n");
-    Start();
-    ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
-    EXPECT_TRUE(engine->Logged("info: The scene cache of content/scenes/Room.yaml is out of date"));
-    EXPECT_NE(GameObject::FindInScenes("Stand/Shade/Tassel"), nullptr);
+// However the template a scene places came to its building, the scene's kept form is tied to the
+// templates that one places in turn.
+TEST_F(SceneCacheFiles, ASceneIsBuiltAgainWhenATemplateItsTemplatePlacesChanges) {
+    const std::string stand = "version: 1\nobjects:\n  - {template: Templates/Stand}\n";
+    struct Case {
+        const char* what;
+        std::function<void(SceneCacheFiles&)> before;
+    };
+    const Case cases[] = {
+        {"the template read from its cooked file",
+         [](SceneCacheFiles& test) { test.Cook({"resources/Templates/Stand.yaml"}); }},
+        {"the template loaded for a scene before",
+         [](SceneCacheFiles& test) { ASSERT_TRUE((*test.engine)->scenes.LoadNow("Hall")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(cacheDir());
+        fs::remove_all(root / "cooked");
+        engine->WriteFile("resources/Templates/Shade.yaml",
+                          "version: 1\ntemplate:\n  name: Shade\n");
+        engine->WriteFile("resources/Templates/Stand.yaml",
+                          "version: 1\ntemplate:\n  name: Stand\n  children:\n"
+                          "    - {template: Templates/Shade}\n");
+        engine->WriteFile("scenes/Hall.yaml", stand);
+        engine->WriteFile("scenes/Room.yaml", stand);
+        Start();
+        c.before(*this);
+        ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
+        engine->WriteFile("resources/Templates/Shade.yaml",
+                          "version: 1\ntemplate:\n  name: Shade\n  children:\n"
+                          "    - name: Tassel\n");
+        Start();
+        ASSERT_TRUE((*engine)->scenes.LoadNow("Room"));
+        EXPECT_TRUE(
+            engine->Logged("info: The scene cache of content/scenes/Room.yaml is out of date"));
+        EXPECT_NE(GameObject::FindInScenes("Stand/Shade/Tassel"), nullptr);
+    }
 }
 
 // A cooked file is read by every build of the game, whatever compiler made it: the types' fields

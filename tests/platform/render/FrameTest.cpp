@@ -1,5 +1,6 @@
 #include "platform/render/Offscreen.h"
 #include "platform/render/Outline.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +8,16 @@ using namespace platform;
 
 namespace {
 
-// A square whose marks show its turn and mirroring: a yellow corner at the top left, a red
-// bar along the bottom.
-const char* marked = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
-  <rect width="40" height="40" fill="#3060d0"/>
-  <rect width="16" height="16" fill="#f0d020"/>
-  <rect y="32" width="40" height="8" fill="#d02020"/>
-</svg>)";
-
 // Twice as wide as high.
 const char* wide = R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="40">
   <rect width="80" height="40" rx="10" fill="#20a040"/>
   <circle cx="60" cy="20" r="12" fill="#ffffff"/>
 </svg>)";
 
-const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
-  <rect width="8" height="8" fill="#ffffff"/>
-</svg>)";
-
 void WritePictures(Offscreen& screen) {
-    screen.engine.WriteFile("resources/Pictures/Marked.svg", marked);
+    screen.engine.WriteFile("resources/Pictures/Marked.svg", pictures::marked);
     screen.engine.WriteFile("resources/Pictures/Wide.svg", wide);
-    screen.engine.WriteFile("resources/Pictures/Plain.svg", plain);
+    screen.engine.WriteFile("resources/Pictures/Plain.svg", pictures::white);
 }
 
 class Frames : public ::testing::Test {

@@ -1,5 +1,6 @@
 // A program the game starts, such as the link opener, must not inherit the files it drew from.
 #include "platform/render/Offscreen.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,7 @@ std::vector<std::string> Inherited(const std::vector<std::string>& files) {
 TEST(OpenFiles, DrawingTextAndPicturesLeavesNoFileAStartedProgramInherits) {
     TextRasteriser::Fonts fonts = TextRasteriser::InstalledFonts();
     Offscreen screen(192, 108, fonts);
-    screen.engine.WriteFile("resources/Pictures/Square.svg",
-                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                            "<rect width=\"8\" height=\"8\" fill=\"#2040c0\"/></svg>");
+    screen.engine.WriteFile("resources/Pictures/Square.svg", pictures::blue);
     screen.Show("Drawn", R"(version: 1
 objects:
   - name: Canvas

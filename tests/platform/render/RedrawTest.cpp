@@ -1,6 +1,7 @@
 #include "platform/render/Offscreen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 using namespace platform;
 
 namespace {
-
-const char* marked = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
-  <rect width="40" height="40" fill="#3060d0"/>
-  <rect width="16" height="16" fill="#f0d020"/>
-  <rect y="32" width="40" height="8" fill="#d02020"/>
-</svg>)";
-
-const char* plain = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
-  <rect width="8" height="8" fill="#ffffff"/>
-</svg>)";
 
 const char* dot = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
   <circle cx="10" cy="10" r="9" fill="#e05050"/>
@@ -54,8 +45,8 @@ objects:
 class Redraw : public Offscreen {
 public:
     Redraw() {
-        engine.WriteFile("resources/Pictures/Marked.svg", marked);
-        engine.WriteFile("resources/Pictures/Plain.svg", plain);
+        engine.WriteFile("resources/Pictures/Marked.svg", pictures::marked);
+        engine.WriteFile("resources/Pictures/Plain.svg", pictures::white);
         engine.WriteFile("resources/Pictures/Dot.svg", dot);
         engine.LoadScene("Redraw", scene);
     }

@@ -1,5 +1,6 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/Offscreen.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* white = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
-                    "<rect width=\"8\" height=\"8\" fill=\"#ffffff\"/></svg>";
 
 // A white picture over the whole reference canvas.
 const char* canvasScene = R"(version: 1
@@ -70,7 +68,7 @@ TEST(Screenshot, ReferenceCanvasIsScaledAndGrownToTheScreen) {
     };
     for (const Case& c : cases) {
         Offscreen screen(c.width, c.height);
-        screen.engine.WriteFile("resources/White.svg", white);
+        screen.engine.WriteFile("resources/White.svg", pictures::white);
         SurfacePtr frame = screen.Show("Sheet", middleScene);
         ASSERT_TRUE(frame);
         for (int y = 0; y < c.height; ++y)
@@ -91,7 +89,7 @@ TEST(Screenshot, WritesTheLastFrameOrSaysWhyNot) {
     EXPECT_TRUE(bare.Logged("no frame has been drawn"));
 
     Offscreen screen(64, 36);
-    screen.engine.WriteFile("resources/White.svg", white);
+    screen.engine.WriteFile("resources/White.svg", pictures::white);
     screen.engine.LoadScene("Sheet", canvasScene);
     fs::path file = scratch("shot.png");
     EXPECT_FALSE(SaveScreenshot(file.string())) << "nothing drawn yet";
@@ -120,7 +118,7 @@ TEST(Screenshot, CommandLineWritesThePictureAtExit) {
     const Case cases[] = {{"3", 0, true}, {"0", 1, false}};
     Scratch scratch;
     TestEngine content;
-    content.WriteFile("resources/White.svg", white);
+    content.WriteFile("resources/White.svg", pictures::white);
     content.WriteFile("scenes/Sheet.yaml", canvasScene);
     for (const Case& c : cases) {
         fs::path file = scratch(std::string("cli-") + c.frames + ".png");
