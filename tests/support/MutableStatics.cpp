@@ -73,11 +73,11 @@ std::string WithoutTemplateArguments(const std::string& text) {
 enum class Scope { Namespace, Class, Enum, Block };
 
 Scope Opened(const std::string& statement) {
+    static const std::regex specialisation(R"(^\s*template\s*<>)");
     static const std::regex space(R"(^\s*(inline\s+)?namespace\b|^\s*extern\s*"\s*"\s*$)");
-    static const std::regex type(R"(^\s*(typedef\s+)?(class|struct|union)\b)");
     static const std::regex enumeration(R"(^\s*enum\b)");
-    std::string head = std::regex_replace(WithoutTemplateArguments(statement),
-                                          std::regex(R"(^\s*template\s*<>)"), "");
+    static const std::regex type(R"(^\s*(typedef\s+)?(class|struct|union)\b)");
+    std::string head = std::regex_replace(WithoutTemplateArguments(statement), specialisation, "");
     if (std::regex_search(head, space)) return Scope::Namespace;
     if (std::regex_search(head, enumeration)) return Scope::Enum;
     if (std::regex_search(head, type) && head.find('(') == std::string::npos) return Scope::Class;
@@ -88,35 +88,39 @@ Scope Opened(const std::string& statement) {
 // can change, or nothing.
 std::string MutableName(const std::string& statement, Scope scope) {
     static const std::regex access(R"(^\s*((public|private|protected)\s*:\s*)+)");
-    static const std::regex skipped(
-        R"(^\s*(template|using|typedef|static_assert|friend|namespace|extern|class|struct|union|enum|return)\b)");
+    static const std::regex skipped(R"(^\s*(template|using|typedef|static_assert|friend|)"
+                                    R"(namespace|extern|class|struct|union|enum|return)\b)");
+    static const std::regex storage(R"(^\s*((inline|constexpr)\s+)*(static|thread_local)\b)");
     static const std::regex specifiers(
         R"(^\s*((static|inline|thread_local|mutable|volatile)\s+)*)");
+    static const std::regex operatorName(R"(\boperator\b)");
+    static const std::regex functionPointer(R"(\(\s*[*&]\s*(\w+)\s*\))");
+    static const std::regex extents(R"(\[[^\]]*\])");
+    static const std::regex gameStatic(R"(^\s*GameStatic<)");
+    static const std::regex constant(R"(\bconstexpr\b)");
+    static const std::regex topConstant(R"(\bconst\b|&)");
+    static const std::regex lastName(R"((\w+)\s*$)");
+
     std::string text = std::regex_replace(statement, access, "");
     if (std::regex_search(text, skipped)) return {};
-    bool isStatic = std::regex_search(
-        text, std::regex(R"(^\s*((inline|constexpr)\s+)*(static|thread_local)\b)"));
-    if (scope != Scope::Namespace && !isStatic) return {};
+    if (scope != Scope::Namespace && !std::regex_search(text, storage)) return {};
     std::string head = WithoutTemplateArguments(text);
     head = head.substr(0, head.find_first_of("={"));
-    if (std::regex_search(head, std::regex(R"(\boperator\b)"))) return {};
+    if (std::regex_search(head, operatorName)) return {};
     std::smatch pointer;
-    bool functionPointer =
-        std::regex_search(head, pointer, std::regex(R"(\(\s*[*&]\s*(\w+)\s*\))"));
-    // Copied now: the match points into head, which is rewritten below.
-    std::string pointed = functionPointer ? pointer[1].str() : "";
-    if (!functionPointer && head.find('(') != std::string::npos) return {};
-    head = std::regex_replace(head, std::regex(R"(\[[^\]]*\])"), "");
-    std::string declared = std::regex_replace(head, specifiers, "");
-    if (std::regex_search(declared, std::regex(R"(^\s*GameStatic<)"))) return {};
-    if (std::regex_search(head, std::regex(R"(\bconstexpr\b)"))) return {};
-    size_t indirection = functionPointer ? std::string::npos : head.find_last_of("*&");
-    std::string top = indirection == std::string::npos ? head : head.substr(indirection);
-    if (!functionPointer && std::regex_search(top, std::regex(R"(\bconst\b|&)"))) return {};
-    if (functionPointer) return pointed;
+    if (std::regex_search(head, pointer, functionPointer)) return pointer[1];
+    // Parentheses without a pointer to a function in them: a function's declaration.
+    if (head.find('(') != std::string::npos) return {};
+    head = std::regex_replace(head, extents, "");
+    if (std::regex_search(std::regex_replace(head, specifiers, ""), gameStatic)) return {};
+    if (std::regex_search(head, constant)) return {};
+    // The const that counts is the one after the last pointer: `const char* const names[]`.
+    size_t indirection = head.find_last_of("*&");
+    if (std::regex_search(indirection == std::string::npos ? head : head.substr(indirection),
+                          topConstant))
+        return {};
     std::smatch name;
-    if (!std::regex_search(head, name, std::regex(R"((\w+)\s*$)"))) return {};
-    return name[1];
+    return std::regex_search(head, name, lastName) ? std::string(name[1]) : std::string();
 }
 
 } // namespace

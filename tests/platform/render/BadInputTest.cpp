@@ -1,31 +1,15 @@
 #include "platform/render/Offscreen.h"
+#include "support/PngBytes.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
 
 using namespace platform;
 
 namespace {
-
-std::string BigEndian(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 3; i >= 0; --i, value >>= 8)
-        bytes[i] = static_cast<char>(value & 0xff);
-    return bytes;
-}
-
-// A PNG whose header and end are whole but whose pixel data is not.
-std::string DamagedPng() {
-    std::string header = BigEndian(13) + "IHDR" + BigEndian(4) + BigEndian(4) +
-                         std::string("\x08\x06\x00\x00\x00", 5) + BigEndian(0);
-    std::string data = BigEndian(5) + "IDAT" + "junk!" + BigEndian(0);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + header + data +
-           std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-}
 
 // The picture on the left, a good one on the right, each a quarter of the frame.
 const char* scene = R"(version: 1
@@ -53,7 +37,7 @@ TEST(BadPictures, ShowAMagentaCheckerAndAreReportedOnceByFile) {
         bool removeAfterLoading;
     };
     const Case cases[] = {
-        {"damaged inside a whole header and end", "Bad.png", DamagedPng(), false},
+        {"damaged inside a whole header and end", "Bad.png", PngBytes(4, 4, "junk!"), false},
         {"picture gone after loading", "Bad.svg", pictures::blue, true},
     };
     for (const Case& c : cases) {

@@ -1,32 +1,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Picture.h"
+#include "support/PngBytes.h"
 #include "support/TestEngine.h"
 
 #include "platform/content/Resources.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 using namespace platform;
 
 namespace {
-
-std::string BigEndian(std::uint32_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 3; i >= 0; --i, value >>= 8)
-        bytes[i] = static_cast<char>(value & 0xff);
-    return bytes;
-}
-
-// The signature, a header chunk and an end chunk; the checksums are not checked headless.
-std::string Png(std::uint32_t width, std::uint32_t height) {
-    std::string header = BigEndian(13) + "IHDR" + BigEndian(width) + BigEndian(height) +
-                         std::string("\x08\x06\x00\x00\x00", 5) + BigEndian(0);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + header +
-           std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-}
 
 TEST(PictureLoader, ReadsTheNaturalSize) {
     struct Case {
@@ -56,7 +41,7 @@ TEST(PictureLoader, ReadsTheNaturalSize) {
          "<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<svg\n  width=\"8\"\n  height=\"9\">"
          "<g/></svg>\n",
          {8, 9}},
-        {"png header", "g.png", Png(300, 200), {300, 200}},
+        {"png header", "g.png", PngBytes(300, 200), {300, 200}},
     };
     for (const Case& c : cases) {
         TestEngine engine;
@@ -77,7 +62,7 @@ TEST(PictureLoader, DamagedFileIsAnErrorNamingIt) {
         const char* file;
         std::string text;
     };
-    const std::string png = Png(10, 10);
+    const std::string png = PngBytes(10, 10);
     const Case cases[] = {
         {"empty", "Bad.svg", ""},
         {"not an svg", "Bad.svg", "<html><body/></html>"},
@@ -85,7 +70,7 @@ TEST(PictureLoader, DamagedFileIsAnErrorNamingIt) {
         {"no end", "Bad.svg", "<svg width=\"10\" height=\"10\"><rect/>"},
         {"text in a png", "Bad.png", "hello"},
         {"png cut short", "Bad.png", png.substr(0, png.size() - 5)},
-        {"png of no size", "Bad.png", Png(0, 10)},
+        {"png of no size", "Bad.png", PngBytes(0, 10)},
     };
     for (const Case& c : cases) {
         TestEngine engine;
