@@ -43,11 +43,12 @@ std::string LoadContext::SharedName(const GameObject& from, std::string_view pat
 
 const LoadContext::Named* LoadContext::Child(const GameObject* parent,
                                              std::string_view name) const {
+    // Not a structured binding: clang 14 lets no lambda capture one.
     auto [at, fresh] = childNames.try_emplace(parent);
-    auto& names = at->second;
+    auto names = at;
     if (fresh) {
-        auto note = [&names](GameObject* child) {
-            auto [entry, first] = names.try_emplace(child->name(), Named{child, false});
+        auto note = [&](GameObject* child) {
+            auto [entry, first] = names->second.try_emplace(child->name(), Named{child, false});
             if (!first) entry->second.shared = true;
         };
         if (parent)
@@ -57,8 +58,8 @@ const LoadContext::Named* LoadContext::Child(const GameObject* parent,
             for (GameObject* root : roots)
                 note(root);
     }
-    auto found = names.find(name);
-    return found == names.end() ? nullptr : &found->second;
+    auto found = names->second.find(name);
+    return found == names->second.end() ? nullptr : &found->second;
 }
 
 GameObject* LoadContext::ResolveObject(std::string_view path, GameObject* from, int line) const {
