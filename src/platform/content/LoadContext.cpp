@@ -43,7 +43,9 @@ std::string LoadContext::SharedName(const GameObject& from, std::string_view pat
 
 const LoadContext::Named* LoadContext::Child(const GameObject* parent,
                                              std::string_view name) const {
-    auto [names, fresh] = childNames.try_emplace(parent);
+    // Not a structured binding: clang 14 lets no lambda capture one.
+    auto [at, fresh] = childNames.try_emplace(parent);
+    auto names = at;
     if (fresh) {
         // By name: clang 14 (the browser build's) captures no structured binding.
         auto& named = names->second;

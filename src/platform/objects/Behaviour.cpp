@@ -33,12 +33,13 @@ void Behaviour::RefreshState() {
 
 void Behaviour::Teardown() {
     if (tornDown) return;
-    if (!gameObject()->scene()) {
+    Scene* scene = gameObject()->scene();
+    if (!scene) {
         // Never in a scene, it joined no engine: there is nothing to leave.
         tornDown = true;
         return;
     }
-    Engine& engine = this->engine();
+    Engine& engine = scene->engine();
     if (live) {
         live = false;
         engine.behaviours.Remove(*this);
@@ -47,7 +48,7 @@ void Behaviour::Teardown() {
     tornDown = true;
     engine.behaviours.Forget(*this);
     StopAllRoutines();
-    CancelInvoke();
+    engine.delayedCalls.CancelAll(*this);
     if (awoken) Guarded(this, "OnDestroy", [&] { OnDestroy(); });
     StopAllRoutines();
 }
