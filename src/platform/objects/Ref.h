@@ -1,4 +1,5 @@
-// A weak reference held in fields: reads empty once its target is destroyed.
+// A reference held in fields. It never destroys its target and reads empty once the target is
+// destroyed; an asset it points to is kept through Resources::UnloadUnusedAssets.
 #pragma once
 
 #include "platform/objects/NullReference.h"
