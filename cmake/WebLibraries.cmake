@@ -22,11 +22,12 @@ moonbrew_web_library(PkgConfig::SDL2_MIXER SDL2_mixer SDL2)
 # The browser plays sound through SDL's own audio; there is no ALSA to quiet.
 moonbrew_web_library(PkgConfig::ALSA)
 moonbrew_web_library(PkgConfig::YAML yaml)
-moonbrew_web_library(yaml-cpp yaml-cpp)
+# Only the desktop's tools read YAML with yaml-cpp; the browser build makes none of them.
+moonbrew_web_library(yaml-cpp)
 moonbrew_web_library(SQLite::SQLite3 sqlite3)
 moonbrew_web_library(Threads::Threads)
 
-# Routines pass control on by tail calls; yaml-cpp throws, and JavaScript catches for it.
+# Routines pass control on by tail calls; the game throws, and JavaScript catches for it.
 # Emscripten's inline JavaScript names its arguments $0, $1...; libc++ 14 has its coroutines
 # only as experimental ones.
 add_compile_options(-mtail-call -fexceptions -Wno-dollar-in-identifier-extension

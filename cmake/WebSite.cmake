@@ -15,6 +15,15 @@ foreach(font quicksand/Quicksand-Bold.ttf andika/Andika-Regular.ttf)
     target_link_options(moonbrew PRIVATE "SHELL:--preload-file ${file}@${file}")
 endforeach()
 set_property(TARGET moonbrew APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/content)
+# The content as the desktop build cooked it, beside the program as in the build tree: the game
+# then reads no YAML in the browser.
+set(MOONBREW_WEB_COOKED "" CACHE PATH "The desktop build's cooked content (scripts/web cooks it)")
+if(NOT IS_DIRECTORY "${MOONBREW_WEB_COOKED}/scenes")
+    message(FATAL_ERROR "No cooked content in '${MOONBREW_WEB_COOKED}': scripts/web cooks it")
+endif()
+target_link_options(moonbrew PRIVATE "SHELL:--preload-file ${MOONBREW_WEB_COOKED}@/cooked")
+# Each cook makes the folder anew.
+set_property(TARGET moonbrew APPEND PROPERTY LINK_DEPENDS ${MOONBREW_WEB_COOKED})
 
 # The page's own files, and the game's pictures it shows before the game runs.
 set(page_files)

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(RendererChoice, MesasSoftwareRasterisersAreKnownByTheirGlRendererString) {
+TEST(RendererChoice, SoftwareRasterisersAreKnownByTheirGlRendererString) {
     struct Case {
         const char* glRenderer;
         bool software;
@@ -18,6 +18,11 @@ TEST(RendererChoice, MesasSoftwareRasterisersAreKnownByTheirGlRendererString) {
         {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
         {"softpipe", true},
         {"Mesa X11 swrast", true},
+        // A browser's WebGL drawn on the processor, by the unmasked name.
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader "
+         "driver)",
+         true},
+        {"ANGLE (NVIDIA, NVIDIA GeForce GTX 1650 Direct3D11 vs_5_0 ps_5_0, D3D11)", false},
         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
         {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-9-amd64)", false},
         {"", false},

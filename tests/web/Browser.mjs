@@ -14,7 +14,9 @@ export class Browser {
                    `--user-data-dir=${profile}`, 'about:blank'];
     // Chromium's sandbox cannot run as root; anyone else keeps it.
     if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
-    const child = spawn('/usr/bin/chromium', flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    // In a process group of its own, so that its helpers end with it.
+    const child = spawn('/usr/bin/chromium', flags,
+                        { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'], detached: true });
     child.stderr.resume();
     const browser = new Browser(child, profile);
     const { targetInfos } = await browser.send('Target.getTargets');
@@ -147,9 +149,14 @@ export class Browser {
       await Promise.race([this.send('Browser.close'), new Promise(resolve => setTimeout(resolve, 3000))]);
     } finally {
       const exited = new Promise(resolve => this.child.once('exit', resolve));
-      this.child.kill();
-      await exited;
-      rmSync(this.profile, { recursive: true, force: true });
+      try {
+        process.kill(-this.child.pid, 'SIGKILL');
+      } catch {
+        // Gone already.
+      }
+      if (this.child.exitCode === null && this.child.signalCode === null) await exited;
+      // Chromium's helpers may still be writing their last files into the profile.
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     }
   }
 }

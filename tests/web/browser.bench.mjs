@@ -1,6 +1,8 @@
 // Figures of the game in headless Chromium on this machine: the site's download size
-// compressed, the time from navigation to the home screen's first frame, the frame times while
-// the home screen and the character choice play, and the WebAssembly memory at its peak.
+// compressed, and for each way of drawing (our compositor into one streaming texture, and WebGL
+// through SDL's GLES2 renderer) the time from navigation to the first scene's and the home
+// screen's first frame, the game's work in a frame and the time between frames on the home
+// screen and in the cauldron, and the WebAssembly memory at its peak.
 //   MOONBREW_WEB_SITE   the built site (build/web/site)
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -12,44 +14,80 @@ import { serve } from './SiteServer.mjs';
 const site = process.env.MOONBREW_WEB_SITE;
 const pause = seconds => new Promise(resolve => setTimeout(resolve, seconds * 1000));
 const megabytes = bytes => (bytes / (1024 * 1024)).toFixed(2) + ' MB';
+const home = '02_HomeScreen';
+const busy = '06_PotionMaking';
 
 let compressed = 0;
-for (const file of readdirSync(site)) {
-  const size = gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+for (const file of readdirSync(site, { recursive: true })) {
+  const path = join(site, file);
+  let bytes;
+  try {
+    bytes = readFileSync(path);
+  } catch {
+    continue; // a folder
+  }
+  const size = gzipSync(bytes, { level: 9 }).length;
   console.log(`  ${file}: ${megabytes(size)} compressed`);
   compressed += size;
 }
 console.log(`site download, gzip -9: ${megabytes(compressed)}`);
 
-const { server, url } = await serve(site);
-const browser = await Browser.launch();
-try {
-  await browser.emulate(2340, 1080);
-  // The first scene's first frame, then the home screen's, after the splash has had its time.
-  const firstFrames = [];
-  for (let run = 0; run < 3; ++run) {
-    await browser.navigate(url + '?run=' + run);
-    await browser.waitFor('window.moonbrewScenes && window.moonbrewScenes["02_HomeScreen"]', 60,
-                          'the home screen');
-    const scenes = await browser.evaluate('window.moonbrewScenes');
-    firstFrames.push([Math.min(...Object.values(scenes)), scenes['02_HomeScreen']]);
-  }
-  const median = column => firstFrames.map(times => times[column]).sort((a, b) => a - b)[1];
-  console.log(`navigation to the first scene's first frame, median of 3: ${(median(0) / 1000).toFixed(2)} s`);
-  console.log(`navigation to the home screen's first frame, median of 3: ${(median(1) / 1000).toFixed(2)} s`);
-
-  await pause(4);
-  await browser.evaluate('window.moonbrewFrameTimes.length = 0');
-  await pause(6);
-  await browser.tap(928, 795);
-  await pause(6);
-  const times = (await browser.evaluate('window.moonbrewFrameTimes')).sort((a, b) => a - b);
-  const at = share => times[Math.min(times.length - 1, Math.floor(share * times.length))];
-  console.log(`frame time over ${times.length} frames in 12 s (home screen, then the character choice): ` +
-              `median ${at(0.5).toFixed(2)} ms, 99th percentile ${at(0.99).toFixed(2)} ms`);
-  const memory = await browser.evaluate('Module.HEAPU8.buffer.byteLength');
-  console.log(`WebAssembly memory at its peak: ${megabytes(memory)}`);
-} finally {
-  await browser.close();
-  server.close();
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+function spread(times) {
+  const sorted = [...times].sort((a, b) => a - b);
+  const at = share => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+  return `median ${at(0.5).toFixed(2)} ms, 99th percentile ${at(0.99).toFixed(2)} ms (${sorted.length} frames)`;
 }
+
+// The game's own work in each frame, and the time from one animation frame to the next as the
+// page sees it (which holds the browser's drawing of the canvas too), over some seconds.
+async function frames(browser, seconds) {
+  await browser.evaluate(`window.moonbrewFrameTimes.length = 0; window.benchGaps = [];
+    (() => { let last = performance.now(); const end = last + ${seconds * 1000};
+      const step = now => { window.benchGaps.push(now - last); last = now;
+                            if (now < end) requestAnimationFrame(step); };
+      requestAnimationFrame(step); })()`);
+  await pause(seconds + 0.5);
+  return { work: await browser.evaluate('window.moonbrewFrameTimes.slice()'),
+           gaps: await browser.evaluate('window.benchGaps.slice()') };
+}
+
+const { server, url } = await serve(site);
+for (const renderer of ['software', 'gpu']) {
+  const browser = await Browser.launch();
+  let drawing = '';
+  browser.on('Runtime.consoleAPICalled', ({ args }) => {
+    const text = args.map(arg => arg.value ?? '').join(' ');
+    if (text.includes('Drawing with')) drawing = text;
+  });
+  try {
+    await browser.emulate(2340, 1080);
+    const firstScene = [];
+    const firstHome = [];
+    for (let run = 0; run < 3; ++run) {
+      await browser.navigate(`${url}?renderer=${renderer}&run=${run}`);
+      await browser.waitFor(`window.moonbrewScenes && window.moonbrewScenes["${home}"]`, 120, 'the home screen');
+      const scenes = await browser.evaluate('window.moonbrewScenes');
+      firstScene.push(Math.min(...Object.values(scenes)));
+      firstHome.push(scenes[home]);
+    }
+    console.log(`${renderer}: ${drawing.replace(/^\[\w+\] /, '')}`);
+    console.log(`${renderer}: navigation to the first scene's first frame, median of 3: ${(median(firstScene) / 1000).toFixed(2)} s`);
+    console.log(`${renderer}: navigation to the home screen's first frame, median of 3: ${(median(firstHome) / 1000).toFixed(2)} s`);
+    await pause(4);
+    const atHome = await frames(browser, 8);
+    console.log(`${renderer}: home screen, the game's work in a frame: ${spread(atHome.work)}`);
+    console.log(`${renderer}: home screen, time between frames: ${spread(atHome.gaps)}`);
+    await browser.navigate(`${url}?renderer=${renderer}&scene=${busy}`);
+    await browser.waitFor(`document.body.dataset.scene === "${busy}"`, 120, 'the cauldron');
+    await pause(3);
+    const inCauldron = await frames(browser, 8);
+    console.log(`${renderer}: cauldron, the game's work in a frame: ${spread(inCauldron.work)}`);
+    console.log(`${renderer}: cauldron, time between frames: ${spread(inCauldron.gaps)}`);
+    const memory = await browser.evaluate('Module.HEAPU8.buffer.byteLength');
+    console.log(`${renderer}: WebAssembly memory at its peak: ${megabytes(memory)}`);
+  } finally {
+    await browser.close();
+  }
+}
+server.close();

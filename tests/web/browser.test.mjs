@@ -8,7 +8,7 @@
 //   MOONBREW_WEB_SHOTS  where to keep the browser's pictures (optional)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -28,6 +28,7 @@ const screens = [
   { width: 2048, height: 1536, play: [768, 1041], sound: [1935, 127] },
 ];
 const home = '02_HomeScreen';
+const creatures = readdirSync(new URL('../../content/resources/PotionRecipes/Creatures', import.meta.url)).length;
 // Long enough for the home screen's entrance to settle, in the browser and on the desktop.
 const settleSeconds = 4;
 
@@ -140,6 +141,63 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
               'the sound button is still off after the reload');
   }));
 
+  test('the collection and the first-play hints of a play survive reloads', { timeout: 900_000 },
+       () => withBrowser(screens[0], async browser => {
+    const open = async (query, scene) => {
+      await browser.navigate(address + query);
+      await browser.waitFor(sceneIs(scene), 180, scene);
+    };
+    // The memory game's hand shows the first move only on its first play.
+    const memoryHand = async () => {
+      await open('?scene=10_MemoryGame&seed=3', '10_MemoryGame');
+      await pause(6);
+      const shown = await browser.screenshot();
+      return { shown, hand: crop(readPng(shown), [776, 400], 100) };
+    };
+    // Every creature's card in turn, the screen with each in focus.
+    const collection = async () => {
+      await open('?scene=11_Collection', '11_Collection');
+      await pause(settleSeconds);
+      const cards = [];
+      for (let card = 0; card < creatures; ++card) {
+        if (card > 0) await browser.tap(1790, 480);
+        await pause(2.5);
+        cards.push(await browser.screenshot());
+      }
+      return cards;
+    };
+    // Waits until the browser's storage holds the saved keys.
+    const stored = keys => browser.waitFor(
+        `(${storedPrefs})().then(text => ${JSON.stringify(keys)}.every(key => text.includes(key)))`,
+        30, `the keys ${keys.join(', ')} in the browser's storage`);
+
+    const empty = await collection();
+    const first = await memoryHand();
+    await stored(['firstPlayHintMemoryGame']);
+    await browser.navigate(address + '?autoplay=1&seed=3');
+    await browser.waitFor('window.moonbrewResult !== undefined', 840, 'the autoplay\'s end');
+    const result = await browser.evaluate('window.moonbrewResult');
+    assert.equal(result.status, 0, result.messages.join('\n'));
+    await stored(['Collection']);
+
+    const brewed = await collection();
+    // A creature's picture instead of the question mark changes most of the card's portrait;
+    // a card that has not quite stopped moving changes only its edges. The autoplay brews one
+    // creature twice: its card and its golden card follow it.
+    const apart = brewed.map((shown, card) =>
+      difference(crop(readPng(empty[card]), [1170, 360], 150),
+                 crop(readPng(shown), [1170, 360], 150)).farShare);
+    const found = apart.flatMap((share, card) => (share > 0.3 ? [card] : []));
+    assert.equal(found.length, 2, `the brewed creature and its golden card after the reload: ${apart}`);
+    keep(empty[found[1]], 'collection-empty-2340x1080.png');
+    found.forEach((card, at) => keep(brewed[card], `collection-reloaded-${at}-2340x1080.png`));
+    const again = await memoryHand();
+    keep(first.shown, 'memory-first-2340x1080.png');
+    keep(again.shown, 'memory-reloaded-2340x1080.png');
+    assert.ok(difference(first.hand, again.hand).farShare > 0.05,
+              'the first-play hand is gone after the reload');
+  }));
+
   test('storage the browser refuses leaves a warning and a game that plays',
        () => withBrowser(screens[0], async browser => {
     const warnings = [];
@@ -182,6 +240,31 @@ describe('the game in a browser', { skip: Boolean(process.env.MOONBREW_WEB_BENCH
     assert.ok(brews >= 2, `a creature brewed twice turns golden: ${result.messages.join('\n')}`);
   }));
 });
+
+// The text of the preference store's file as the browser's IndexedDB keeps it (the file
+// system's own database, named after the folder mounted on it), or "" before its first save.
+function storedPrefs() {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/home/web_user/.local/share');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const base = opening.result;
+      if (!base.objectStoreNames.contains('FILE_DATA')) {
+        base.close();
+        resolve('');
+        return;
+      }
+      const reading = base.transaction('FILE_DATA').objectStore('FILE_DATA')
+          .get('/home/web_user/.local/share/org.moonbrew.game/prefs.sqlite3');
+      reading.onerror = () => reject(reading.error);
+      reading.onsuccess = () => {
+        base.close();
+        const contents = reading.result?.contents;
+        resolve(contents ? new TextDecoder('latin1').decode(contents) : '');
+      };
+    };
+  });
+}
 
 // The square of pixels of that half-size around a point.
 function crop(picture, [cx, cy], half) {

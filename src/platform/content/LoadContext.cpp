@@ -47,8 +47,10 @@ const LoadContext::Named* LoadContext::Child(const GameObject* parent,
     auto [at, fresh] = childNames.try_emplace(parent);
     auto names = at;
     if (fresh) {
-        auto note = [&](GameObject* child) {
-            auto [entry, first] = names->second.try_emplace(child->name(), Named{child, false});
+        // By name: clang 14 (the browser build's) captures no structured binding.
+        auto& named = names->second;
+        auto note = [&named](GameObject* child) {
+            auto [entry, first] = named.try_emplace(child->name(), Named{child, false});
             if (!first) entry->second.shared = true;
         };
         if (parent)

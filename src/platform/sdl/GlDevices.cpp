@@ -9,6 +9,10 @@
 namespace platform {
 
 bool OnlySoftwareGlDevices() {
+#ifdef __EMSCRIPTEN__
+    // A browser has no EGL to ask, nor dlopen: what draws its WebGL is asked of WebGL itself.
+    return false;
+#else
     void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
     if (!library) return false;
     using Device = void*;
@@ -31,6 +35,7 @@ bool OnlySoftwareGlDevices() {
     }
     dlclose(library);
     return software;
+#endif
 }
 
 } // namespace platform

@@ -9,7 +9,7 @@ std::optional<RendererChoice> RendererChoiceNamed(std::string_view name) {
 }
 
 bool IsSoftwareRasteriser(std::string_view glRenderer) {
-    for (std::string_view name : {"llvmpipe", "softpipe", "swrast"})
+    for (std::string_view name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
         if (glRenderer.find(name) != std::string_view::npos) return true;
     return false;
 }

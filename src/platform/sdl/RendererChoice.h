@@ -11,8 +11,8 @@ enum class RendererChoice { Automatic, Gpu, Software };
 
 // "gpu" or "software"; nothing for any other word.
 std::optional<RendererChoice> RendererChoiceNamed(std::string_view name);
-// Whether a GL renderer string names one of Mesa's rasterisers that draw on the processor
-// (llvmpipe, softpipe, swrast), where our compositor is several times faster.
+// Whether a GL renderer string names a rasteriser that draws on the processor (Mesa's llvmpipe,
+// softpipe, swrast; a browser's SwiftShader), where our compositor is several times faster.
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 
 } // namespace platform

@@ -12,6 +12,10 @@
 
 #include <malloc.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -60,6 +64,20 @@ std::string GlRendererName(SDL_Renderer* renderer) {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+#ifdef __EMSCRIPTEN__
+// What draws the browser's WebGL, by its unmasked name (the plain one is "WebKit WebGL" for
+// all), asked of a canvas of its own: a canvas keeps the first kind of drawing asked of it, and
+// the game's may yet be drawn by the compositor.
+EM_JS(char*, WebGlRendererName, (), {
+    const gl = document.createElement("canvas").getContext("webgl");
+    const info = gl && gl.getExtension("WEBGL_debug_renderer_info");
+    const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : "";
+    const losing = gl && gl.getExtension("WEBGL_lose_context");
+    if (losing) losing.loseContext();
+    return stringToNewUTF8(name || "");
+});
+#endif
+
 Uint8 Channel(float value) {
     return static_cast<Uint8>(PixelBlend::Byte(value));
 }
@@ -92,6 +110,17 @@ int SdlRenderer::WatchWindows(void* renderer, SDL_Event* event) {
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, RendererChoice choice,
                                                     std::string& error) {
     std::string why = "as asked";
+#ifdef __EMSCRIPTEN__
+    if (choice == RendererChoice::Automatic) {
+        char* name = WebGlRendererName();
+        std::string driver(name);
+        free(name);
+        if (IsSoftwareRasteriser(driver)) {
+            choice = RendererChoice::Software;
+            why = "since the browser's WebGL (" + driver + ") draws in software";
+        }
+    }
+#endif
     if (choice != RendererChoice::Software) {
         // Without a GPU the renderer would only be built to learn that it draws in software.
         bool noGpu = choice == RendererChoice::Automatic && OnlySoftwareGlDevices();

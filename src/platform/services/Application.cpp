@@ -40,7 +40,7 @@ bool Application::OpenURL(std::string_view url) {
     // In the browser a new tab, which knows nothing of the game's page.
     EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, link.c_str());
     return true;
-#endif
+#else
     // The link goes to the opener as one argument; no shell ever sees it.
     char program[] = "xdg-open";
     char* argv[] = {program, link.data(), nullptr};
@@ -58,6 +58,7 @@ bool Application::OpenURL(std::string_view url) {
     // Reaped off the main thread: an opener may take its time, and the frame must not wait.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+#endif
 }
 
 void Application::Quit(int status) {

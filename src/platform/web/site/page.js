@@ -15,8 +15,8 @@
   const query = new URLSearchParams(location.search);
   // Where the game keeps its preferences (its user data folder): in the browser's IndexedDB.
   const dataFolder = '/home/web_user/.local/share';
-  // The page's own address options become the game's: ?autoplay=1&seed=3.
-  const options = ['autoplay', 'seed', 'scene'];
+  // The page's own address options become the game's: ?autoplay=1&seed=3, ?renderer=gpu.
+  const options = ['autoplay', 'seed', 'scene', 'renderer'];
 
   let failed = false;
   function fail(line) {
