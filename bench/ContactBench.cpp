@@ -145,8 +145,9 @@ public:
             if (pairs.size() < found + (end - i)) pairs.resize(2 * (found + (end - i)));
             for (std::uint32_t j = i + 1; j < end; ++j) {
                 pairs[found] = {order[i].id, order[j].id};
-                found +=
-                    (order[j].bounds.min.y <= box.max.y) & (box.min.y <= order[j].bounds.max.y);
+                // Without a branch: the pair is kept by moving past it.
+                found += std::uint32_t(order[j].bounds.min.y <= box.max.y) &
+                         std::uint32_t(box.min.y <= order[j].bounds.max.y);
             }
         }
         return found;

@@ -1,5 +1,6 @@
-// Two live engines: what a component joins and what a scene is built with belong to the engine
-// of its scene, not to whichever engine is current.
+// Two live engines: what a component joins, what a scene is built with and what a frame sees
+// belong to the engine of its scene, not to whichever engine is current.
+#include "platform/ui/UiScene.h"
 #include "support/Probe.h"
 #include "support/TestEngine.h"
 
@@ -8,12 +9,18 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/GraphicRaycaster.h"
+#include "platform/input/IPointerClickHandler.h"
+#include "platform/input/InputSystem.h"
 #include "platform/particles/ParticleSimulation.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/EnabledList.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +121,99 @@ TEST(TwoEngines, AComponentJoinsTheSystemsOfItsScenesEngineWhileAnotherIsCurrent
     EXPECT_EQ(Camera::main(), thing->GetComponent<Camera>());
     EXPECT_EQ(EventSystem::current(), thing->GetComponent<EventSystem>());
     EXPECT_EQ(Physics2D::OverlapPoint({}), thing->GetComponent<BoxCollider2D>());
+}
+
+class Clicks : public Behaviour, public IPointerClickHandler {
+public:
+    int count = 0;
+    void OnPointerClick(PointerEventData&) override { ++count; }
+};
+
+// The first engine shows a button over the middle half of a square screen through a camera off
+// the origin; the second, made after it and so current, has the reference screen, no camera and
+// an event system of its own.
+class TwoEnginesFrame : public ::testing::Test {
+protected:
+    TwoEnginesFrame() {
+        (*first)->screen().Resize(1000, 1000);
+        GameObject::Create("Camera")->AddComponent<Camera>()->gameObject()->SetPosition(
+            {20, 0, -10});
+        events = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        UiScene ui(*first);
+        GameObject* canvas = ui.Canvas("Canvas");
+        button = ui.Widget("Button", canvas, {}, {})->gameObject();
+        RectTransform& rect = *button->rect();
+        rect.anchorMin = {0.25f, 0.25f};
+        rect.anchorMax = {0.75f, 0.75f};
+        button->AddComponent<Button>();
+        clicks = button->AddComponent<Clicks>();
+        first->Step();
+        second = std::make_unique<TestEngine>();
+        otherEvents = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+
+    // The pixels the first engine's frame draws the button over, top-down.
+    Rect Drawn() const {
+        DrawList list;
+        (*first)->rendering().Build(list);
+        Rect box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const DrawList::Call& call : list.calls)
+            if (call.object == button)
+                for (int i = call.firstVertex; i < call.firstVertex + call.vertexCount; ++i)
+                    box = box.Union(Rect{list.vertices[i].position, list.vertices[i].position});
+        return box;
+    }
+
+    const Vec2 middle{500, 500};
+    std::unique_ptr<TestEngine> first = std::make_unique<TestEngine>();
+    std::unique_ptr<TestEngine> second;
+    EventSystem* events;
+    EventSystem* otherEvents;
+    GameObject* button;
+    Clicks* clicks;
+};
+
+TEST_F(TwoEnginesFrame, AFrameOfAnEngineUsesItsOwnCameraScreenAndEventSystem) {
+    ASSERT_EQ(&Engine::Current(), &**second);
+    struct Case {
+        const char* what;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"layout places the canvas before the first's camera",
+         [&] {
+             first->Step();
+             Rect world = RectLayout::WorldRect(*button);
+             EXPECT_NEAR((world.min.x + world.max.x) * 0.5f, 20, 1e-3f);
+             EXPECT_NEAR((world.min.y + world.max.y) * 0.5f, 0, 1e-3f);
+         }},
+        {"drawing fills the first's screen through its camera",
+         [&] {
+             Rect box = Drawn();
+             EXPECT_NEAR(box.min.x, 250, 0.5f);
+             EXPECT_NEAR(box.min.y, 250, 0.5f);
+             EXPECT_NEAR(box.max.x, 750, 0.5f);
+             EXPECT_NEAR(box.max.y, 750, 0.5f);
+         }},
+        {"hit testing looks through the first's camera and raycasters",
+         [&] {
+             auto hits = GraphicRaycaster::RaycastAll(**first, middle);
+             ASSERT_FALSE(hits.empty());
+             EXPECT_EQ(hits.front().gameObject, button);
+             EXPECT_TRUE(GraphicRaycaster::RaycastAll(**first, {100, 100}).empty());
+         }},
+        {"a tap reaches the button and selects it in the first's event system",
+         [&] {
+             first->Tap(middle);
+             EXPECT_EQ(clicks->count, 1);
+             EXPECT_EQ(events->currentSelectedGameObject(), button);
+             EXPECT_EQ(otherEvents->currentSelectedGameObject(), nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.check();
+    }
 }
 
 TEST(TwoEngines, AComponentOfAnObjectInNoSceneReachesNoEngine) {

@@ -57,7 +57,7 @@ platform::Vec2 TestEngine::OnScreen(const platform::GameObject& object) {
     engine->layout().LayOutScenes();
     platform::Rect bounds = platform::RectLayout::WorldRect(object);
     platform::Vec2 middle = (bounds.min + bounds.max) * 0.5f;
-    return platform::CameraView::Main().WorldToScreen({middle.x, middle.y, 0}).xy();
+    return platform::CameraView::Main(*engine).WorldToScreen({middle.x, middle.y, 0}).xy();
 }
 
 void TestEngine::Tap(platform::Vec2 screen) {

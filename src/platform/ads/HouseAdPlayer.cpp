@@ -1,7 +1,7 @@
 #include "platform/ads/HouseAdPlayer.h"
 
+#include "platform/Engine.h"
 #include "platform/content/TypeInfo.h"
-#include "platform/time/Time.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ void HouseAdPlayer::OnEnable() {
 }
 
 void HouseAdPlayer::Update() {
-    seconds += Time::unscaledDeltaTime();
+    seconds += static_cast<float>(engine().clock.UnscaledDeltaTime());
     Show();
     if (duration > 0 && seconds >= duration) End(true);
 }

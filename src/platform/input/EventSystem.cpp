@@ -7,7 +7,11 @@
 namespace platform {
 
 EventSystem* EventSystem::current() {
-    auto& systems = Engine::Current().eventSystems().items();
+    return current(Engine::Current());
+}
+
+EventSystem* EventSystem::current(const Engine& engine) {
+    auto& systems = engine.eventSystems().items();
     return systems.empty() ? nullptr : systems.back();
 }
 

@@ -14,7 +14,9 @@ public:
     // How far, in screen pixels, a press must move before it becomes a drag.
     int pixelDragThreshold = defaultDragThreshold;
 
-    // The most recently enabled one, or null.
+    // The engine's most recently enabled one, or null.
+    static EventSystem* current(const Engine& engine);
+    // The same in the current engine, for the game's code.
     static EventSystem* current();
 
     GameObject* currentSelectedGameObject() const { return selected.Get(); }

@@ -75,9 +75,13 @@ void GraphicRaycaster::Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits
 }
 
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
-    Vec3 world = CameraView::Main().ScreenToWorld(screenPoint);
+    return RaycastAll(Engine::Current(), screenPoint);
+}
+
+std::vector<RaycastResult> GraphicRaycaster::RaycastAll(const Engine& engine, Vec2 screenPoint) {
+    Vec3 world = CameraView::Main(engine).ScreenToWorld(screenPoint);
     std::vector<RaycastResult> hits;
-    for (GraphicRaycaster* raycaster : Engine::Current().raycasters().items())
+    for (GraphicRaycaster* raycaster : engine.raycasters().items())
         raycaster->Raycast(world, hits);
     if (hits.size() < 2) return hits;
     std::vector<std::pair<DrawOrder::Key, RaycastResult>> ordered;

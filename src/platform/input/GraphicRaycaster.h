@@ -15,7 +15,9 @@ class GraphicRaycaster : public Behaviour {
 public:
     // Adds this canvas's hits at the world point, in no particular order.
     void Raycast(Vec3 worldPoint, std::vector<RaycastResult>& hits) const;
-    // The hits of every enabled raycaster at the screen point, top-most first.
+    // The hits of every enabled raycaster of the engine at the screen point, top-most first.
+    static std::vector<RaycastResult> RaycastAll(const Engine& engine, Vec2 screenPoint);
+    // The same in the current engine, for the game's code.
     static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
 
 protected:

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Engine;
+
 class InputSystem {
 public:
     enum class Kind { Down, Move, Up };
@@ -28,6 +30,9 @@ public:
         Vec2 position;
         Vec2 delta;
     };
+
+    // Pointer events go to the handlers of the engine's scenes.
+    explicit InputSystem(const Engine& engine) : dispatcher(engine) {}
 
     void PointerDown(Vec2 screen);
     void PointerMove(Vec2 screen);

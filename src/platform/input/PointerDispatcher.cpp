@@ -1,5 +1,6 @@
 #include "platform/input/PointerDispatcher.h"
 
+#include "platform/Engine.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/GraphicRaycaster.h"
 #include "platform/input/IBeginDragHandler.h"
@@ -44,19 +45,19 @@ void Execute(GameObject* target, void (Handler::*method)(PointerEventData&), Poi
     }
 }
 
-RaycastResult TopHit(Vec2 position) {
-    std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(position);
+} // namespace
+
+RaycastResult PointerDispatcher::TopHit(Vec2 position) const {
+    std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(engine, position);
     return hits.empty() ? RaycastResult{} : hits.front();
 }
 
-float DragThreshold() {
-    EventSystem* events = EventSystem::current();
+float PointerDispatcher::DragThreshold() const {
+    EventSystem* events = EventSystem::current(engine);
     float reference =
         static_cast<float>(events ? events->pixelDragThreshold : EventSystem::defaultDragThreshold);
-    return reference * Screen::ReferencePixel();
+    return reference * engine.screen().referencePixel();
 }
-
-} // namespace
 
 void PointerDispatcher::Press(Vec2 position) {
     event = {};
@@ -70,7 +71,7 @@ void PointerDispatcher::Press(Vec2 position) {
 
     // A press anywhere but on the selected object ends the selection; a button pressed selects
     // itself.
-    if (EventSystem* events = EventSystem::current())
+    if (EventSystem* events = EventSystem::current(engine))
         if (GameObject* selected = events->currentSelectedGameObject();
             selected && !(hit && (hit == selected || hit->IsChildOf(selected))))
             events->SetSelectedGameObject(nullptr);

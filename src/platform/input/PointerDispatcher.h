@@ -9,8 +9,12 @@
 
 namespace platform {
 
+class Engine;
+
 class PointerDispatcher {
 public:
+    explicit PointerDispatcher(const Engine& engine) : engine(engine) {}
+
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
@@ -21,6 +25,10 @@ private:
     void StartDrag(GameObject& dragged);
     void SendUp();
 
+    RaycastResult TopHit(Vec2 position) const;
+    float DragThreshold() const;
+
+    const Engine& engine;
     PointerEventData event;
     Ref<GameObject> clickTarget;
     bool pressed = false;

@@ -27,7 +27,7 @@ struct Context {
 
 class Builder {
 public:
-    explicit Builder(DrawList& list) : list(list) {
+    Builder(DrawList& list, const Engine& engine) : list(list), view(CameraView::Main(engine)) {
         Vec3 origin = view.WorldToScreen({0, 0, 0});
         Vec3 unit = view.WorldToScreen({1, 1, 0});
         // Screen points count up from the bottom, output pixels down from the top.
@@ -209,7 +209,7 @@ private:
     }
 
     DrawList& list;
-    CameraView view = CameraView::Main();
+    CameraView view;
     Vec2 worldToPixel;
     Vec2 pixelOrigin;
     // The viewports of the scroll views being walked through.
@@ -247,7 +247,7 @@ void RenderSystem::Build(DrawList& list) const {
     list.height = screen.pixelHeight();
     list.calls.clear();
     list.vertices.clear();
-    Builder builder(list);
+    Builder builder(list, engine);
     SceneManager& scenes = engine.scenes;
     for (Scene* scene : {&scenes.ActiveScene(), &scenes.Survivors()})
         for (size_t i = 0; i < scene->roots().size(); ++i)

@@ -116,7 +116,7 @@ std::optional<Vec2> ScriptRunner::ScreenPoint(const ScriptCommand::Target& targe
         Vec2 centre = (bounds.min + bounds.max) * 0.5f;
         world = {centre.x, centre.y, world.z};
     }
-    return CameraView::Main().WorldToScreen(world).xy();
+    return CameraView::Main(engine).WorldToScreen(world).xy();
 }
 
 int ScriptRunner::ExpectActive(const ScriptCommand& command, bool active) {

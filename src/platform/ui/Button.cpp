@@ -22,7 +22,8 @@ Vec3 Pressed(Vec3 scale) {
 
 void Button::OnPointerDown(PointerEventData&) {
     if (!interactable) return;
-    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(gameObject());
+    if (EventSystem* events = EventSystem::current(engine()))
+        events->SetSelectedGameObject(gameObject());
     if (!holding) {
         holding = true;
         restScale = gameObject()->localScale;

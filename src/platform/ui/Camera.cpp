@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/ui/EnabledList.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ Camera* Camera::main() {
 }
 
 CameraView Camera::view() const {
-    return {gameObject()->position(), orthographicSize};
+    return {gameObject()->position(), orthographicSize, engine().screen().area().size()};
 }
 
 void Camera::OnEnable() {

@@ -5,16 +5,24 @@
 #pragma once
 
 #include "platform/math/Rect.h"
+#include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 
 namespace platform {
+
+class Engine;
 
 struct CameraView {
     // Where scenes put their camera, for scenes that have none.
     Vec3 position{0, 0, -10};
     float halfHeight = 5;
+    // The pixels of the screen it is shown on.
+    Vec2 screenSize{1920, 1080};
 
-    // The main camera's view, or the default one when no camera is enabled.
+    // The engine's main camera's view on its screen, or the default one when no camera is
+    // enabled.
+    static CameraView Main(const Engine& engine);
+    // The same for the current engine, for the game's code.
     static CameraView Main();
 
     // The world rectangle in view.

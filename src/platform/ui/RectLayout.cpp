@@ -122,8 +122,9 @@ Rect RectLayout::Visit(GameObject& object, const Rect& parentRect, bool inParent
 }
 
 RectLayout::CanvasPlacement RectLayout::PlaceRootCanvas(const Canvas& canvas) {
-    CameraView view = CameraView::Main();
-    Vec2 size = Screen::Area().size();
+    const Engine& engine = canvas.engine();
+    CameraView view = CameraView::Main(engine);
+    Vec2 size = engine.screen().area().size();
     auto* scaler = canvas.GetComponent<CanvasScaler>();
     if (scaler && scaler->enabled()) {
         Vec2 reference = scaler->referenceResolution;

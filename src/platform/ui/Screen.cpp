@@ -23,16 +23,24 @@ Rect Screen::ReferenceArea() {
 }
 
 Rect Screen::Area() {
-    return {{0, 0}, {static_cast<float>(width()), static_cast<float>(height())}};
+    return Engine::Current().screen().area();
 }
 
 float Screen::ReferencePixel() {
-    return ReferenceArea().height() / 1080.0f;
+    return Engine::Current().screen().referencePixel();
 }
 
 void Screen::Resize(int width, int height) {
     widthInPixels = std::max(width, 1);
     heightInPixels = std::max(height, 1);
+}
+
+Rect Screen::area() const {
+    return {{0, 0}, {static_cast<float>(widthInPixels), static_cast<float>(heightInPixels)}};
+}
+
+float Screen::referencePixel() const {
+    return referenceArea().height() / 1080.0f;
 }
 
 Rect Screen::referenceArea() const {

@@ -27,7 +27,9 @@ public:
     int pixelWidth() const { return widthInPixels; }
     int pixelHeight() const { return heightInPixels; }
     void Resize(int width, int height);
+    Rect area() const;
     Rect referenceArea() const;
+    float referencePixel() const;
 
 private:
     int widthInPixels = 1920;

@@ -1,9 +1,9 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/Engine.h"
 #include "platform/content/TypeInfo.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/math/VectorMath.h"
-#include "platform/time/Time.h"
 #include "platform/ui/CameraView.h"
 #include "platform/ui/RectLayout.h"
 
@@ -80,7 +80,7 @@ Vec2 ScrollRect::OffsetToView(const Bounds& bounds, Vec2 delta) const {
 bool ScrollRect::PointerInContentSpace(Vec2 screen, Vec2& point) const {
     const GameObject* moved = content.Get();
     if (!moved) return false;
-    Vec3 world = CameraView::Main().ScreenToWorld(screen);
+    Vec3 world = CameraView::Main(engine()).ScreenToWorld(screen);
     point = (moved->parent() ? moved->parent()->InverseTransformPoint(world) : world).xy();
     return true;
 }
@@ -126,7 +126,7 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
     Bounds bounds;
-    float dt = Time::unscaledDeltaTime();
+    auto dt = static_cast<float>(engine().clock.UnscaledDeltaTime());
     if (dt <= 0 || !MeasureBounds(bounds)) return;
     Vec2 current = content->rect()->anchoredPosition;
     Vec2 offset = OffsetToView(bounds, {});
