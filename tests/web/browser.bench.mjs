@@ -2,7 +2,7 @@
 // compressed, and for each way of drawing (our compositor into one streaming texture, and WebGL
 // through SDL's GLES2 renderer) the time from navigation to the first scene's and the home
 // screen's first frame, the game's work in a frame and the time between frames on the home
-// screen and in the cauldron, and the WebAssembly memory at its peak.
+// screen and in the cauldron, and the WebAssembly memory at its peak on each of those pages.
 //   MOONBREW_WEB_SITE   the built site (build/web/site)
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -78,6 +78,8 @@ for (const renderer of ['software', 'gpu']) {
     const atHome = await frames(browser, 8);
     console.log(`${renderer}: home screen, the game's work in a frame: ${spread(atHome.work)}`);
     console.log(`${renderer}: home screen, time between frames: ${spread(atHome.gaps)}`);
+    const homeMemory = await browser.evaluate('Module.HEAPU8.buffer.byteLength');
+    console.log(`${renderer}: WebAssembly memory at its peak on the home screen: ${megabytes(homeMemory)}`);
     await browser.navigate(`${url}?renderer=${renderer}&scene=${busy}`);
     await browser.waitFor(`document.body.dataset.scene === "${busy}"`, 120, 'the cauldron');
     await pause(3);
@@ -85,7 +87,7 @@ for (const renderer of ['software', 'gpu']) {
     console.log(`${renderer}: cauldron, the game's work in a frame: ${spread(inCauldron.work)}`);
     console.log(`${renderer}: cauldron, time between frames: ${spread(inCauldron.gaps)}`);
     const memory = await browser.evaluate('Module.HEAPU8.buffer.byteLength');
-    console.log(`${renderer}: WebAssembly memory at its peak: ${megabytes(memory)}`);
+    console.log(`${renderer}: WebAssembly memory at its peak in the cauldron: ${megabytes(memory)}`);
   } finally {
     await browser.close();
   }
